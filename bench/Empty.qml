@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    width: 450
+    height: 800
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Decant
+
+// A text in the game's typeface. It is never read as markup.
+Text {
+    color: "white"
+    font.family: Style.fontFamily
+    font.bold: true
+    font.pixelSize: 16
+    textFormat: Text.PlainText
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}

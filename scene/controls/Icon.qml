@@ -1,0 +1,12 @@
+import QtQuick
+import Decant
+
+// A square picture from assets/ui.
+Picture {
+    property string name
+    property real size: 24
+
+    width: size
+    height: size
+    sprite: name ? "qrc:/assets/ui/" + name + ".svg" : ""
+}

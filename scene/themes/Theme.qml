@@ -1,0 +1,117 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Decant
+
+// A theme, made from one folder of assets/themes, and its card on the themes panel.
+Themes {
+    id: theme
+
+    required property string folder
+    required property string title
+    required property TubeGrid grid
+    required property Item decorLayer
+    readonly property string art: "qrc:/assets/themes/" + folder + "/"
+    // The theme's id as the scene's names for its buttons carry it.
+    required property int number
+
+    width: parent.width
+    height: 124
+    themeID: number
+    blocks: [1, 2, 3, 4, 5, 6, 7, 8].map(id => art + "block" + id + ".svg")
+    backgroundAudio: art + "music.wav"
+    mainBG: art + "menu.svg"
+    themeBG: art + "themes.svg"
+    gameBG: art + "game.svg"
+    tubeSlot: Component { Tube { art: theme.art; grid: theme.grid; places: 4 } }
+    tubeSlot2: Component { Tube { art: theme.art; grid: theme.grid; places: 5 } }
+    tubeSlot3: Component { Tube { art: theme.art; grid: theme.grid; places: 6 } }
+    buttons: [mark, select, buy]
+    priceLabel: price
+    effects: [decorations]
+
+    Item {
+        id: decorations
+
+        readonly property int side: Math.min(0.23 * width, 0.14 * height)
+
+        parent: theme.decorLayer
+        anchors.fill: parent
+        visible: false
+
+        Picture {
+            anchors.bottom: parent.bottom
+            width: decorations.side
+            height: width
+            sprite: theme.art + "decor_left.svg"
+        }
+        Picture {
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            width: decorations.side
+            height: width
+            sprite: theme.art + "decor_right.svg"
+        }
+    }
+
+    Card {
+        anchors.fill: parent
+        border.color: mark.visible ? Style.gold : Style.cardEdge
+    }
+    Lazy {
+        active: theme.visible
+
+        ThemePreview {
+            x: 10
+            y: 10
+            width: theme.width - 162
+            height: theme.height - 20
+            art: theme.art
+        }
+    }
+
+    Item {
+        x: theme.width - width - 12
+        width: 128
+        height: theme.height
+
+        Body {
+            y: 16
+            width: parent.width
+            text: theme.title
+            font.pixelSize: 22
+        }
+        Notice {
+            id: mark
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 68
+            icon: "check"
+            text: "In use"
+            color: Style.green
+        }
+        GameButton {
+            id: select
+            objectName: "selectTheme" + theme.number
+            y: 58
+            width: parent.width
+            text: "Select"
+            clicks: false
+            onTapped: theme.selectThemeBTN()
+        }
+        GameButton {
+            id: buy
+            objectName: "buyTheme" + theme.number
+            y: 58
+            width: parent.width
+            icon: "coin"
+            color: Style.slate
+            clicks: false
+            onTapped: theme.buyThemeBTN()
+
+            Caption {
+                id: price
+                anchors.verticalCenter: parent.verticalCenter
+                size: 22
+            }
+        }
+    }
+}

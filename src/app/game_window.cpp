@@ -1,0 +1,47 @@
+#include "app/game_window.h"
+
+#include "ads/ads.h"
+#include "board/level_checker.h"
+#include "board/level_generation.h"
+#include "payclient/order_id_validator.h"
+#include "payclient/signature_test.h"
+#include "purchases/store_purchases.h"
+#include "purchases/web_view_controller.h"
+#include "shell/check_update.h"
+#include "shell/menu_manager.h"
+
+#include <QQmlEngineExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(DecantPlugin)
+
+namespace {
+
+/// Runs the start step of each of these components that the scene holds.
+template <class... Components>
+void startInOrder(const QQuickItem& scene) {
+    const std::initializer_list<Component*> components{scene.findChild<Components*>()...};
+    for (Component* component : components) {
+        if (component)
+            component->onStarted();
+    }
+}
+
+} // namespace
+
+GameWindow::GameWindow(const QVariantMap& testerSwitches) {
+    setTitle("Decant");
+    setColor(QColor(0x13, 0x0e, 0x2e));
+    setMinimumSize({320, 568});
+    resize(450, 800);
+    setResizeMode(SizeRootObjectToView);
+    setInitialProperties(testerSwitches);
+    setSource(QUrl("qrc:/Decant/Scene.qml"));
+    if (!rootObject())
+        qFatal("The scene could not be loaded");
+
+    // MenuManager loads the save files into the components before it. Those after it need nothing
+    // from each other.
+    startInOrder<GameManager, LevelGeneration, TubeManager, ThemeManager, MenuManager, //
+                 LevelChecker, Ads, CheckUpdate, StorePurchases, WebViewController,
+                 OrderIdValidator, SignatureTest>(*rootObject());
+}

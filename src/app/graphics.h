@@ -1,0 +1,4 @@
+#pragma once
+
+/// Chooses how Qt Quick draws. Call it before the application object is made.
+void chooseRenderer();

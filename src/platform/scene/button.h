@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/graphic.h"
+
+/// An area that answers a tap by finger or mouse, and lets none through to what lies below.
+class Button : public Graphic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
+
+public:
+    explicit Button(QQuickItem* parent = nullptr);
+
+    bool isPressed() const { return pressed; }
+
+Q_SIGNALS:
+    void tapped();
+    void pressedChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    void setPressed(bool down);
+
+    bool pressed = false;
+};

@@ -1,0 +1,55 @@
+#include "platform/scene/picture.h"
+
+#include "platform/scene/sprite_cache.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+Picture::Picture(QQuickItem* parent) : Graphic(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Graphic::colorChanged, this, &QQuickItem::polish);
+}
+
+void Picture::setSprite(const QUrl& sprite) {
+    if (std::exchange(currentSprite, sprite) == sprite)
+        return;
+    polish();
+    Q_EMIT spriteChanged();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+    Graphic::geometryChange(now, before);
+    if (now.size() != before.size())
+        polish();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    Graphic::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+void Picture::updatePolish() {
+    if (!isVisible())
+        return;
+    const QSize pixels = (size() * window()->effectiveDevicePixelRatio()).toSize();
+    const QImage wanted = spriteImage(currentSprite, pixels, color(), cover);
+    if (wanted.cacheKey() == image.cacheKey())
+        return;
+    image = wanted;
+    update();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    if (image.isNull())
+        return nullptr;
+
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image.rect());
+    node->setRect({{}, QSizeF(image.size()) / window()->effectiveDevicePixelRatio()});
+    return node;
+}
