@@ -1,6 +1,6 @@
 # The game as one library with its scene, which the program, the tests and the benchmark all link.
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp src/*.h)
-list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+list(FILTER sources EXCLUDE REGEX "/(main|speaker_module)\\.cpp$")
 
 # The folders of scene/ are for the reader. To QML it is one flat module.
 file(GLOB_RECURSE scene CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} scene/*.qml)
@@ -13,6 +13,8 @@ set_source_files_properties(scene/controls/Style.qml PROPERTIES QT_QML_SINGLETON
 qt_add_library(decant_game STATIC ${sources})
 # The moc of Qt 6.4 cannot parse <concepts>, so it is told that it has seen that header already.
 set_target_properties(decant_game PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
+# Without this, moc overlooks a header that was added since the last build.
+set_target_properties(decant_game PROPERTIES AUTOGEN_TARGET_DEPENDS "${sources}")
 qt_add_qml_module(decant_game
     URI Decant
     VERSION 1.0
@@ -21,7 +23,7 @@ qt_add_qml_module(decant_game
     DEPENDENCIES QtQuick
     QML_FILES ${scene})
 
-target_link_libraries(decant_game PUBLIC Qt6::Quick Qt6::Network PRIVATE Qt6::Multimedia Qt6::Svg)
+target_link_libraries(decant_game PUBLIC Qt6::Quick Qt6::Network PRIVATE Qt6::Svg)
 target_include_directories(decant_game PUBLIC src PRIVATE ${PROJECT_BINARY_DIR}/generated)
 target_precompile_headers(decant_game PRIVATE
     <QJsonObject> <QQmlComponent> <QQmlContext> <QQmlEngine> <QQuickItem> <coroutine>)

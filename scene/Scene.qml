@@ -1,7 +1,7 @@
 import QtQuick
 import Decant
 
-// The whole game: its components, and its screens from back to front.
+// The game's components, and its screens from back to front. Overlays.qml lies over them.
 Item {
     id: scene
 
@@ -11,6 +11,10 @@ Item {
     property bool testerAbilities: false
     property bool experimentMode: false
     property bool paymentSelfChecks: false
+
+    readonly property url listScenery: themes.scenery
+
+    signal shopRequested
 
     GameManager {
         id: game
@@ -59,14 +63,6 @@ Item {
         noInternet: board.offlineNotice
     }
 
-    Loader {
-        active: scene.paymentSelfChecks
-        sourceComponent: Item {
-            OrderIdValidator {}
-            SignatureTest {}
-        }
-    }
-
     Picture { id: menuScenery; anchors.fill: parent; cover: true; visible: menu.visible }
     Picture { id: gameScenery; anchors.fill: parent; cover: true; visible: board.visible }
     Item { id: decorations; anchors.fill: parent }
@@ -77,7 +73,7 @@ Item {
         art: (themes.currentTheme as Theme)?.art ?? ""
         onPlayTapped: progress.StartLevel()
         onThemesTapped: themes.ShowInterface()
-        onShopTapped: shop.visible = true
+        onShopTapped: scene.shopRequested()
         onSettingsTapped: settingsDialog.visible = true
     }
 
@@ -103,26 +99,6 @@ Item {
         nextLevelBTN: board.nextLevelButton
     }
 
-    ShopPanel {
-        id: shop
-        anchors.fill: parent
-        scenery: themes.scenery
-        busy: checkout.busy
-        purchasePanel: checkout.resultPanel
-        purchaseText: checkout.resultText
-    }
-
     SettingsDialog { id: settingsDialog; testerAbilities: scene.testerAbilities }
     FinishPanel { id: finish }
-    NewVersionPanel { anchors.fill: parent }
-
-    Checkout {
-        id: checkout
-        anchors.fill: parent
-        storeManager: shop
-        storeItems: shop.moneyOffers
-    }
-
-    HouseAdScreen { anchors.fill: parent }
-    WebViewController { anchors.fill: parent }
 }

@@ -57,7 +57,7 @@ TubeManager {
                 id: movesLabel
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 18
-                size: 20
+                size: 22
             }
         }
         TitlePlate {
@@ -68,7 +68,7 @@ TubeManager {
             Caption {
                 id: levelLabel
                 anchors.centerIn: parent
-                size: 24
+                size: 22
             }
         }
         GameButton {

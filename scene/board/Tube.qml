@@ -62,13 +62,16 @@ TubeSlot {
             }
         }
 
-        Lazy {
-            active: tube.finished
+        Item {
+            visible: tube.finished
 
-            TubeSeal {
-                anchors.fill: vessel
-                art: tube.art
-                cell: tube.cell
+            Lazy {
+                TubeSeal {
+                    width: vessel.width
+                    height: vessel.height
+                    art: tube.art
+                    cell: tube.cell
+                }
             }
         }
     }

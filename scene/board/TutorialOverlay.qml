@@ -49,7 +49,7 @@ Tutorial {
             id: label
             anchors.centerIn: parent
             width: parent.width - 32
-            size: 19
+            size: 18
             wrapMode: Text.Wrap
         }
     }

@@ -1,11 +1,8 @@
 import QtQuick
-import Decant
 
 // A text in the game's typeface. It is never read as markup.
 Text {
     color: "white"
-    font.family: Style.fontFamily
-    font.bold: true
     font.pixelSize: 16
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter

@@ -1,24 +1,30 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Decant
 
-// A text that the game writes.
+// A text that the game writes. Its colour markup is rendered, and no other.
 Label {
     id: label
 
-    property alias size: body.font.pixelSize
-    property alias wrapMode: body.wrapMode
-    property alias fontSizeMode: body.fontSizeMode
-    property bool markup: false
+    property int size: 16
+    property int wrapMode: Text.NoWrap
+    property int fontSizeMode: Text.FixedSize
 
-    implicitWidth: body.implicitWidth
-    implicitHeight: body.implicitHeight
+    implicitWidth: body.item ? body.item.implicitWidth : 0
+    implicitHeight: body.item ? body.item.implicitHeight : 0
 
-    Body {
+    Lazy {
         id: body
-        width: label.width
-        text: label.markup ? label.styledText : label.text
-        textFormat: label.markup ? Text.StyledText : Text.PlainText
-        color: label.color
-        minimumPixelSize: 8
+
+        Body {
+            width: label.width
+            text: label.styledText
+            textFormat: Text.StyledText
+            color: label.color
+            font.pixelSize: label.size
+            minimumPixelSize: 8
+            wrapMode: label.wrapMode
+            fontSizeMode: label.fontSizeMode
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Decant
 
@@ -6,9 +7,9 @@ Button {
     id: dialog
 
     default property alias content: column.data
-    property alias title: heading.text
+    property string title
     // The name of a picture from assets/ui to stand above the title.
-    property alias illustration: art.name
+    property string illustration
     // The name of the close button. Without one, the content must offer the way out.
     property string closeName
     property real entrance: 1
@@ -16,67 +17,72 @@ Button {
     signal closed
 
     anchors.fill: parent
-    onVisibleChanged: if (visible) enter.restart()
 
-    children: Rectangle {
-        anchors.fill: parent
-        color: Style.backdrop
+    Lazy {
+        Rectangle {
+            anchors.fill: dialog
+            color: Style.backdrop
 
-        NumberAnimation {
-            id: enter
-            target: dialog
-            property: "entrance"
-            from: 0
-            to: 1
-            duration: 180
-            easing.type: Easing.OutCubic
-        }
-
-        Card {
-            x: Math.round((dialog.width - width) / 2)
-            y: Math.round((dialog.height - height) / 2 + 24 * (1 - dialog.entrance))
-            width: Math.min(dialog.width - 2 * Style.margin, 372)
-            height: column.height + 40
-            radius: 28
-
-            Column {
-                id: column
-                x: 20
-                y: 20
-                width: parent.width - 40
-                spacing: 12
-
-                Icon {
-                    id: art
-                    visible: name !== ""
-                    width: parent.width
-                    height: 136
-                }
-                Body {
-                    id: heading
-                    width: parent.width
-                    height: 40
-                    font.pixelSize: 26
-                }
+            NumberAnimation {
+                target: dialog
+                property: "entrance"
+                from: 0
+                to: 1
+                duration: 180
+                easing.type: Easing.OutCubic
+                running: dialog.visible
             }
 
-            Button {
-                objectName: dialog.closeName
-                visible: dialog.closeName !== ""
-                x: parent.width - 60
-                y: 16
-                width: 48
-                height: 48
-                opacity: pressed ? 0.5 : 1
-                onTapped: {
-                    Style.buttonClicked();
-                    dialog.closed();
-                }
+            Card {
+                x: column.x - 20
+                y: column.y - 20
+                width: column.width + 40
+                height: column.height + 40
+                radius: 28
 
+                Button {
+                    objectName: dialog.closeName
+                    visible: dialog.closeName !== ""
+                    x: parent.width - 60
+                    y: 16
+                    width: 48
+                    height: 48
+                    opacity: pressed ? 0.5 : 1
+                    onTapped: {
+                        Style.buttonClicked();
+                        dialog.closed();
+                    }
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "close"
+                        color: Style.muted
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        id: column
+        x: Math.round((dialog.width - width) / 2)
+        y: Math.round((dialog.height - height) / 2 + 24 * (1 - dialog.entrance))
+        width: Math.min(dialog.width - 64, 332)
+        spacing: 12
+
+        Lazy {
+            Column {
                 Icon {
-                    anchors.centerIn: parent
-                    name: "close"
-                    color: Style.muted
+                    visible: name !== ""
+                    width: column.width
+                    height: 136
+                    name: dialog.illustration
+                }
+                Body {
+                    width: column.width
+                    height: 40
+                    text: dialog.title
+                    font.pixelSize: 26
                 }
             }
         }

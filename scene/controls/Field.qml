@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Decant
 
@@ -5,68 +6,71 @@ import Decant
 InputField {
     id: field
 
-    property alias title: heading.text
-    property alias hint: placeholder.text
-    property alias inputMethodHints: input.inputMethodHints
-    property alias echoMode: input.echoMode
+    property string title
+    property string hint
+    property int keyboard: Qt.ImhNone
+    property bool masked: false
     // Above 0, the field keeps only digits, and no more than this many. Spaces and slashes that
     // are typed or pasted fall away.
     property int digits: 0
 
     signal accepted
-
-    function takeFocus() {
-        input.forceActiveFocus();
-    }
+    signal takeFocus
 
     width: parent.width
     height: 68
     placeholderColor: "#8f86c4"
-    onTextChanged: if (input.text !== text) input.text = text
-    onVisibleChanged: input.focus = false
 
-    Body {
-        id: heading
-        x: 4
-        color: Style.muted
-        font.pixelSize: 14
-    }
+    Lazy {
+        Rectangle {
+            y: 20
+            width: field.width
+            height: 48
+            radius: 12
+            color: Style.well
+            border.color: input.activeFocus ? Style.gold : Style.cardEdge
+            border.width: 2
 
-    Rectangle {
-        y: 20
-        width: field.width
-        height: 48
-        radius: 12
-        color: Style.well
-        border.color: input.activeFocus ? Style.gold : Style.cardEdge
-        border.width: 2
-
-        Body {
-            id: placeholder
-            x: input.x
-            height: parent.height
-            visible: input.text === ""
-            color: field.placeholderColor
-        }
-        TextInput {
-            id: input
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            verticalAlignment: TextInput.AlignVCenter
-            clip: true
-            color: field.color
-            font: placeholder.font
-            selectionColor: Style.violet
-            selectByMouse: true
-            activeFocusOnTab: true
-            inputMethodHints: field.digits > 0 ? Qt.ImhDigitsOnly | Qt.ImhSensitiveData : Qt.ImhNone
-            onAccepted: field.accepted()
-            onTextEdited: {
-                const kept = field.digits > 0 ? text.replace(/\D/g, "").slice(0, field.digits) : text;
-                if (kept !== text)
-                    text = kept;
-                field.text = kept;
+            Body {
+                x: 4
+                y: -20
+                text: field.title
+                color: Style.muted
+                font.pixelSize: 14
+            }
+            Body {
+                x: input.x
+                height: parent.height
+                visible: input.text === ""
+                text: field.hint
+                color: field.placeholderColor
+            }
+            TextInput {
+                id: input
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                text: field.text
+                color: field.color
+                font.pixelSize: 16
+                selectionColor: Style.violet
+                selectByMouse: true
+                activeFocusOnTab: true
+                echoMode: field.masked ? TextInput.Password : TextInput.Normal
+                inputMethodHints: field.digits > 0 ? Qt.ImhDigitsOnly | Qt.ImhSensitiveData : field.keyboard
+                onVisibleChanged: focus = false
+                onAccepted: field.accepted()
+                onTextEdited: {
+                    field.text = text;
+                    if (field.digits > 0)
+                        field.text = text.replace(/\D/g, "").slice(0, field.digits);
+                }
+            }
+            Connections {
+                target: field
+                function onTakeFocus() { input.forceActiveFocus(); }
             }
         }
     }

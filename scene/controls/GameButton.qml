@@ -1,57 +1,67 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Decant
 
-// The game's button: a rounded face on a darker lip, which it sinks into while pressed. It shows
-// an icon, a text, its own children, or several of these in a row.
+// The game's button: an icon, a text or both, on a rounded face that sinks into its darker lip
+// while pressed.
 Button {
     id: button
 
-    default property alias content: row.data
-    property alias icon: picture.name
-    property alias iconSize: picture.size
-    readonly property Picture iconImage: picture
-    property alias text: title.text
-    property alias textSize: title.font.pixelSize
-    property real radius: 16
+    // The name of a picture from assets/ui.
+    property string icon
+    property url sprite: icon ? "qrc:/assets/ui/" + icon + ".svg" : ""
+    property int iconSize: 24
+    property string text
+    property color textColor: "white"
+    property int textSize: 18
+    property int radius: 16
     // Off where the button's operation makes its own sound, or is meant to make none.
     property bool clicks: true
 
     width: 48
     height: 52
     color: Style.violet
-    opacity: enabled ? 1 : 0.45
     onTapped: if (clicks) Style.buttonClicked()
 
-    children: Rectangle {
-        y: 4
-        width: button.width
-        height: button.height - 4
-        radius: button.radius
-        color: Qt.darker(button.color, 1.6)
-
+    Lazy {
         Rectangle {
-            y: button.pressed ? -1 : -4
-            width: parent.width
-            height: parent.height
+            id: lip
+
+            readonly property color face: button.enabled ? button.color : Style.disabled
+
+            y: 4
+            width: button.width
+            height: button.height - 4
             radius: button.radius
-            color: button.pressed ? Qt.darker(button.color, 1.15) : button.color
-            border.color: Qt.lighter(button.color, 1.25)
+            color: Qt.darker(face, 1.6)
 
-            Row {
-                id: row
-                anchors.centerIn: parent
-                spacing: 8
+            Rectangle {
+                y: button.pressed ? -1 : -4
+                width: lip.width
+                height: lip.height
+                radius: button.radius
+                color: button.pressed ? Qt.darker(lip.face, 1.15) : lip.face
+                border.color: Qt.lighter(lip.face, 1.25)
 
-                Icon {
-                    id: picture
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: sprite.toString() !== ""
-                }
-                Body {
-                    id: title
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: text !== ""
-                    font.pixelSize: 19
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    opacity: button.enabled ? 1 : 0.55
+
+                    Picture {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: sprite.toString() !== ""
+                        width: button.iconSize
+                        height: button.iconSize
+                        sprite: button.sprite
+                    }
+                    Body {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: text !== ""
+                        text: button.text
+                        color: button.textColor
+                        font.pixelSize: button.textSize
+                    }
                 }
             }
         }

@@ -21,72 +21,73 @@ Button {
     anchors.fill: parent
     onVisibleChanged: list.contentY = 0
 
-    children: [
-        Picture {
-            id: backdrop
-            anchors.fill: parent
-            cover: true
-        },
-        Flickable {
-            id: list
-            anchors.fill: parent
-            anchors.topMargin: bar.height
-            contentHeight: column.height + 2 * Style.margin
-            boundsBehavior: Flickable.StopAtBounds
-            flickableDirection: Flickable.VerticalFlick
-            clip: true
+    Picture {
+        id: backdrop
+        anchors.fill: parent
+        cover: true
+    }
 
-            Column {
-                id: column
-                x: page.columnX
-                y: Style.margin
-                width: page.columnWidth
-                spacing: Style.margin
-            }
-        },
-        Rectangle {
-            visible: list.contentHeight > list.height
-            x: page.columnX + page.columnWidth + 4
-            y: list.y + list.visibleArea.yPosition * list.height + 4
-            width: 4
-            height: list.visibleArea.heightRatio * list.height - 8
-            radius: 2
-            color: "#60ffffff"
-        },
-        Rectangle {
-            id: bar
-            width: page.width
-            height: 72
-            color: Style.glass
+    Flickable {
+        id: list
+        anchors.fill: parent
+        anchors.topMargin: bar.height
+        contentHeight: column.height + 2 * Style.margin
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
 
-            GameButton {
-                id: back
-                x: page.columnX
-                y: 10
-                icon: "back"
-                color: Style.slate
-                onTapped: page.closed()
-            }
-            Body {
-                id: heading
-                x: back.x + 62
-                height: bar.height - 4
-                font.pixelSize: 26
-            }
-            Counter {
-                id: balance
-                x: page.columnX + page.columnWidth - width
-                y: 15
-            }
-            Counter {
-                id: coinPopup
-                visible: false
-                anchors.right: balance.right
-                y: 60
-                color: Style.well
-                border.color: Style.gold
-                size: 22
-            }
+        Column {
+            id: column
+            x: page.columnX
+            y: Style.margin
+            width: page.columnWidth
+            spacing: Style.margin
         }
-    ]
+    }
+
+    Rectangle {
+        visible: list.contentHeight > list.height
+        x: page.columnX + page.columnWidth + 4
+        y: list.y + list.visibleArea.yPosition * list.height + 4
+        width: 4
+        height: list.visibleArea.heightRatio * list.height - 8
+        radius: 2
+        color: "#60ffffff"
+    }
+
+    Rectangle {
+        id: bar
+        width: page.width
+        height: 72
+        color: Style.glass
+
+        GameButton {
+            id: back
+            x: page.columnX
+            y: 10
+            icon: "back"
+            color: Style.slate
+            onTapped: page.closed()
+        }
+        Caption {
+            id: heading
+            x: back.x + 62
+            y: 18
+            size: 26
+        }
+        Counter {
+            id: balance
+            x: page.columnX + page.columnWidth - width
+            y: 15
+        }
+        Counter {
+            id: coinPopup
+            visible: false
+            anchors.right: balance.right
+            y: 60
+            color: Style.well
+            border.color: Style.gold
+            size: 22
+        }
+    }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Decant
 
 // Quiet running text across a column.
-Body {
+Caption {
     width: parent.width
     color: Style.muted
     wrapMode: Text.Wrap

@@ -3,8 +3,6 @@ import QtQuick
 
 // The colours and measures that every screen shares.
 QtObject {
-    readonly property string fontFamily: "Quicksand"
-
     readonly property color card: "#241c4f"
     readonly property color cardEdge: "#4b3f96"
     readonly property color well: "#130e2e"
@@ -16,6 +14,7 @@ QtObject {
     readonly property color green: "#16894b"
     readonly property color violet: "#6250dd"
     readonly property color slate: "#453a8c"
+    readonly property color disabled: "#3d3b52"
     readonly property color red: "#c23551"
 
     readonly property int margin: 12

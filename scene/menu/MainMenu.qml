@@ -80,7 +80,6 @@ Item {
                 id: levelLabel
                 anchors.centerIn: parent
                 size: 22
-                markup: true
             }
         }
         GameButton {
@@ -104,7 +103,7 @@ Item {
                 width: (actions.width - 12) / 2
                 icon: "themes"
                 text: "Themes"
-                textSize: 17
+                textSize: 18
                 onTapped: menu.themesTapped()
             }
             GameButton {
@@ -112,7 +111,7 @@ Item {
                 width: (actions.width - 12) / 2
                 icon: "shop"
                 text: "Shop"
-                textSize: 17
+                textSize: 18
                 onTapped: menu.shopTapped()
             }
         }
@@ -122,7 +121,7 @@ Item {
         id: versionLabel
         anchors.horizontalCenter: parent.horizontalCenter
         y: menu.height - 28
-        size: 13
+        size: 14
         color: Style.muted
     }
 }

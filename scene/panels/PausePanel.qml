@@ -8,7 +8,7 @@ PauseMenu {
 
     anchors.fill: parent
     visible: false
-    soundsIMG: sound.iconImage
+    soundsIMG: Picture { id: soundIcon }
 
     Dialog {
         title: "Paused"
@@ -32,9 +32,9 @@ PauseMenu {
             onTapped: panel.Restart()
         }
         GameButton {
-            id: sound
             objectName: "pauseSoundButton"
             width: parent.width
+            sprite: soundIcon.sprite
             text: "Sound"
             color: Style.slate
             clicks: false

@@ -6,7 +6,7 @@ SettingsPanel {
 
     anchors.fill: parent
     visible: false
-    soundsIMG: sound.iconImage
+    soundsIMG: Picture { id: soundIcon }
     getLevel: level
     getCoins: coins
 
@@ -16,9 +16,9 @@ SettingsPanel {
         onClosed: panel.visible = false
 
         GameButton {
-            id: sound
             objectName: "settingsSoundButton"
             width: parent.width
+            sprite: soundIcon.sprite
             text: "Sound"
             color: Style.slate
             clicks: false

@@ -8,20 +8,17 @@ HouseAd {
 
     visible: false
 
-    Button {
-        anchors.fill: parent
-        onTapped: ad.clicked()
-    }
-
     Lazy {
-        active: ad.visible
-
         Picture {
             width: ad.width
             height: ad.height
             sprite: "qrc:/assets/themes/orbit/game.svg"
             cover: true
 
+            Button {
+                anchors.fill: parent
+                onTapped: ad.clicked()
+            }
             Notice {
                 visible: true
                 x: Style.margin
@@ -59,13 +56,13 @@ HouseAd {
                     ShowTube { art: "qrc:/assets/themes/orbit/"; cell: 40; blocks: [1, 6, 5] }
                 }
                 Paragraph {
-                    text: "Pour in a whole new world.\nFind yours under Themes."
+                    text: "Pour in a whole new world. Find yours under Themes."
                     color: "white"
-                    font.pixelSize: 21
+                    size: 22
                 }
                 Paragraph {
                     color: Style.gold
-                    font.pixelSize: 18
+                    size: 18
                     text: {
                         if (ad.secondsLeft > 0)
                             return (ad.rewarded ? "Reward in " : "Ends in ") + ad.secondsLeft + " s";

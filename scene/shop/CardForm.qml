@@ -59,7 +59,7 @@ Dialog {
             title: "CVC"
             hint: "3 digits"
             digits: 3
-            echoMode: TextInput.Password
+            masked: true
             onAccepted: first.takeFocus()
         }
     }
@@ -72,7 +72,7 @@ Dialog {
             width: date.width
             title: "First name"
             hint: "Alex"
-            inputMethodHints: Qt.ImhNoPredictiveText
+            keyboard: Qt.ImhNoPredictiveText
             onAccepted: last.takeFocus()
         }
         Field {
@@ -81,7 +81,7 @@ Dialog {
             width: date.width
             title: "Last name"
             hint: "Smith"
-            inputMethodHints: Qt.ImhNoPredictiveText
+            keyboard: Qt.ImhNoPredictiveText
             onAccepted: address.takeFocus()
         }
     }
@@ -90,7 +90,7 @@ Dialog {
         objectName: "emailInputField"
         title: "E-mail (optional)"
         hint: "alex@example.com"
-        inputMethodHints: Qt.ImhEmailCharactersOnly
+        keyboard: Qt.ImhEmailCharactersOnly
         onAccepted: form.confirmed()
     }
     GameButton {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Decant
 
@@ -12,35 +13,40 @@ StoreItem {
     width: parent.width
     height: 76
 
-    Card { anchors.fill: parent }
-    Icon {
-        x: 18
-        y: 22
-        size: 32
-        name: offer.icon
-        color: Style.gold
-    }
-    Body {
-        x: 64
-        y: 14
-        text: offer.title + " ×" + offer.itemCount
-        font.pixelSize: 19
-    }
-    Body {
-        x: 64
-        y: 41
-        text: offer.detail
-        color: Style.muted
-        font.pixelSize: 14
-    }
-    GameButton {
-        objectName: "buyItem" + offer.itemID
-        x: offer.width - width - 12
-        y: 12
-        width: 88
-        icon: "coin"
-        text: offer.itemPrice
-        clicks: false
-        onTapped: offer.BuyItem()
+    Lazy {
+        Card {
+            anchors.fill: offer
+
+            Icon {
+                x: 18
+                y: 22
+                size: 32
+                name: offer.icon
+                color: Style.gold
+            }
+            Body {
+                x: 64
+                y: 14
+                text: offer.title + " ×" + offer.itemCount
+                font.pixelSize: 18
+            }
+            Body {
+                x: 64
+                y: 41
+                text: offer.detail
+                color: Style.muted
+                font.pixelSize: 14
+            }
+            GameButton {
+                objectName: "buyItem" + offer.itemID
+                x: offer.width - width - 12
+                y: 12
+                width: 88
+                icon: "coin"
+                text: offer.itemPrice
+                clicks: false
+                onTapped: offer.BuyItem()
+            }
+        }
     }
 }

@@ -30,7 +30,7 @@ StorePurchases {
         Paragraph {
             text: checkout.summary
             color: Style.gold
-            font.pixelSize: 20
+            size: 22
         }
         Paragraph { text: checkout.busy ? "Please wait…" : "How would you like to pay?" }
         GameButton {
@@ -74,7 +74,7 @@ StorePurchases {
                 id: message
                 anchors.centerIn: parent
                 width: parent.width - 32
-                size: 19
+                size: 18
                 wrapMode: Text.Wrap
             }
         }

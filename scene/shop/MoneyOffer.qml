@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Decant
 
@@ -5,38 +6,41 @@ import Decant
 Purchase {
     id: offer
 
-    property alias picture: art.name
-    property alias title: heading.text
-    property alias detail: small.text
+    property string picture: productID
+    property string title: coins
+    property string detail
     // Buying is off while another purchase is under way.
     required property bool available
 
     height: 158
-    priceTMP: price
+    priceTMP: Label { id: price }
     buyButton: buy
 
-    Card { anchors.fill: parent }
-    Icon {
-        id: art
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 8
-        size: 64
-        name: offer.productID
-    }
-    Column {
-        y: 72
-        width: parent.width
+    Lazy {
+        Card {
+            anchors.fill: offer
 
-        Body {
-            id: heading
-            width: parent.width
-            text: offer.coins
-            font.pixelSize: 20
-        }
-        Paragraph {
-            id: small
-            visible: text !== ""
-            font.pixelSize: 14
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 8
+                size: 64
+                name: offer.picture
+            }
+            Column {
+                y: 72
+                width: parent.width
+
+                Body {
+                    width: parent.width
+                    text: offer.title
+                    font.pixelSize: 22
+                }
+                Paragraph {
+                    text: offer.detail
+                    visible: text !== ""
+                    size: 14
+                }
+            }
         }
     }
     GameButton {
@@ -48,8 +52,8 @@ Purchase {
         height: 48
         radius: 14
         color: Style.green
+        text: price.text
+        textSize: 18
         enabled: offer.available
-
-        Caption { id: price; size: 17 }
     }
 }

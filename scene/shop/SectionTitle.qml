@@ -1,9 +1,8 @@
 import QtQuick
 import Decant
 
-Body {
-    height: 28
-    leftPadding: 6
+Caption {
+    x: 6
     color: Style.gold
-    font.pixelSize: 19
+    size: 18
 }

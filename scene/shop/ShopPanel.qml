@@ -65,7 +65,7 @@ StoreManager {
                             productID: "ads"
                             picture: "no_ads"
                             title: "Remove ads"
-                            detail: "No ads between levels, and\nvideo rewards without the video"
+                            detail: "No ads between levels, and video rewards without the video"
                             available: !shop.busy
                         }
                     }

@@ -26,7 +26,7 @@ Themes {
     tubeSlot2: Component { Tube { art: theme.art; grid: theme.grid; places: 5 } }
     tubeSlot3: Component { Tube { art: theme.art; grid: theme.grid; places: 6 } }
     buttons: [mark, select, buy]
-    priceLabel: price
+    priceLabel: Label { id: price }
     effects: [decorations]
 
     Item {
@@ -53,19 +53,18 @@ Themes {
         }
     }
 
-    Card {
-        anchors.fill: parent
-        border.color: mark.visible ? Style.gold : Style.cardEdge
-    }
     Lazy {
-        active: theme.visible
+        Card {
+            anchors.fill: theme
+            border.color: mark.visible ? Style.gold : Style.cardEdge
 
-        ThemePreview {
-            x: 10
-            y: 10
-            width: theme.width - 162
-            height: theme.height - 20
-            art: theme.art
+            ThemePreview {
+                x: 10
+                y: 10
+                width: theme.width - 162
+                height: theme.height - 20
+                art: theme.art
+            }
         }
     }
 
@@ -74,11 +73,11 @@ Themes {
         width: 128
         height: theme.height
 
-        Body {
+        Caption {
             y: 16
             width: parent.width
             text: theme.title
-            font.pixelSize: 22
+            size: 22
         }
         Notice {
             id: mark
@@ -103,15 +102,12 @@ Themes {
             y: 58
             width: parent.width
             icon: "coin"
+            text: price.text
+            textColor: price.color
+            textSize: 22
             color: Style.slate
             clicks: false
             onTapped: theme.buyThemeBTN()
-
-            Caption {
-                id: price
-                anchors.verticalCenter: parent.verticalCenter
-                size: 22
-            }
         }
     }
 }

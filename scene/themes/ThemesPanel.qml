@@ -38,19 +38,19 @@ ThemeManager {
             width: parent.width
             height: 80
 
-            Body {
+            Caption {
                 x: 18
                 y: 12
                 text: "Free coin"
-                font.pixelSize: 19
+                size: 18
             }
-            Body {
+            Caption {
                 x: 18
                 y: 42
                 visible: !cooldown.visible
                 text: "One video every hour"
                 color: Style.muted
-                font.pixelSize: 14
+                size: 14
             }
             Notice {
                 id: cooldown
@@ -65,12 +65,10 @@ ThemeManager {
                 y: 14
                 width: 128
                 icon: "video"
-                text: "+1"
+                text: "Watch"
                 color: cooldown.visible ? Style.slate : Style.green
                 clicks: false
                 onTapped: panel.WatchAdsBTN()
-
-                Icon { name: "coin" }
             }
         }
 

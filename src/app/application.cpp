@@ -19,10 +19,11 @@ Application::Application() {
     gameWindow.emplace();
     // Whatever the first frame can do without waits until that frame is on screen.
     const auto afterFirstFrame = [=, this] {
+        window().addOverlays();
         scheduler->begin();
         soundCard->open();
         const QUrl icon("qrc:/assets/ui/app_icon.svg");
-        window().setIcon(QPixmap::fromImage(spriteImage(icon, {128, 128}, Qt::white, false)));
+        window().setIcon(QPixmap::fromImage(spriteImage(icon, {128, 128})->get()));
     };
     QObject::connect(&window(), &QQuickWindow::frameSwapped, &window(), afterFirstFrame,
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -5,12 +5,16 @@
 #include "board/level_generation.h"
 #include "payclient/order_id_validator.h"
 #include "payclient/signature_test.h"
+#include "platform/scene/templates.h"
 #include "purchases/store_purchases.h"
 #include "purchases/web_view_controller.h"
 #include "shell/check_update.h"
 #include "shell/menu_manager.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
+#include <QThreadPool>
 
 Q_IMPORT_QML_PLUGIN(DecantPlugin)
 
@@ -26,9 +30,18 @@ void startInOrder(const QQuickItem& scene) {
     }
 }
 
+/// Finding a font takes as long as loading the scene's types, so the two go side by side.
+void useGameFont() {
+    QFont font("Quicksand");
+    font.setBold(true);
+    QGuiApplication::setFont(font);
+    QThreadPool::globalInstance()->start([] { QFontMetrics(QGuiApplication::font()).height(); });
+}
+
 } // namespace
 
 GameWindow::GameWindow(const QVariantMap& testerSwitches) {
+    useGameFont();
     setTitle("Decant");
     setColor(QColor(0x13, 0x0e, 0x2e));
     setMinimumSize({320, 568});
@@ -39,9 +52,13 @@ GameWindow::GameWindow(const QVariantMap& testerSwitches) {
     if (!rootObject())
         qFatal("The scene could not be loaded");
 
-    // MenuManager loads the save files into the components before it. Those after it need nothing
-    // from each other.
-    startInOrder<GameManager, LevelGeneration, TubeManager, ThemeManager, MenuManager, //
-                 LevelChecker, Ads, CheckUpdate, StorePurchases, WebViewController,
-                 OrderIdValidator, SignatureTest>(*rootObject());
+    // MenuManager loads the save files into the components before it.
+    startInOrder<GameManager, LevelGeneration, TubeManager, ThemeManager, MenuManager, LevelChecker,
+                 Ads>(*rootObject());
+}
+
+void GameWindow::addOverlays() {
+    QQmlComponent overlays(engine(), QUrl("qrc:/Decant/Overlays.qml"));
+    startInOrder<CheckUpdate, StorePurchases, WebViewController, OrderIdValidator, SignatureTest>(
+        *copyOf<QQuickItem>(overlays, *rootObject()));
 }

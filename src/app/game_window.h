@@ -7,4 +7,7 @@ class GameWindow : public QQuickView {
 public:
     /// The tester switches are properties at the top of Scene.qml.
     explicit GameWindow(const QVariantMap& testerSwitches = {});
+
+    /// Completes the scene with what the first frame can do without.
+    void addOverlays();
 };

@@ -10,8 +10,6 @@ void CheckUpdate::onCreated() {
 }
 
 Sequence CheckUpdate::CheckForUpdate() {
-    // Waking the network takes a moment, which the first frame should not wait for.
-    co_await nextFrame();
     if (!platform().device->isOnline())
         co_return;
 

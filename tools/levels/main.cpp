@@ -5,9 +5,8 @@
 
 #include "board/level_bands.h"
 #include "board/solver.h"
-#include "platform/storage/json_writer.h"
 
-#include <iostream>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -56,6 +55,22 @@ bool suits(const Layout& layout, int pours, const DesignedLevels& earlier) {
     return solution && solution->size() == pours;
 }
 
+/// A tube a line, so that the file is easy to read and to change by hand.
+void print(const DesignedLevels& designed) {
+    std::puts(R"({"levels": [)");
+    for (const GenerateTubeHelper& design : designed.levels) {
+        std::printf(R"( {"level": %d, "tubes": [)", design.level);
+        const char* separator = "";
+        for (const InsideTubeHelper& tube : design.tubes) {
+            std::printf("%s\n", std::exchange(separator, ","));
+            std::printf(R"(  {"slot0": %d, "slot1": %d, "slot2": %d, "slot3": %d})", tube.slot0,
+                        tube.slot1, tube.slot2, tube.slot3);
+        }
+        std::puts(&design == &designed.levels.last() ? "]}" : "]},");
+    }
+    std::puts("]}");
+}
+
 } // namespace
 
 int main() {
@@ -70,5 +85,5 @@ int main() {
             designed.levels.append({int(designed.levels.size()) + 1, layout});
         }
     }
-    std::cout << json::indented(designed).toStdString() << '\n';
+    print(designed);
 }

@@ -1,7 +1,5 @@
 #include "platform/scene/picture.h"
 
-#include "platform/scene/sprite_cache.h"
-
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -33,23 +31,22 @@ void Picture::updatePolish() {
     if (!isVisible())
         return;
     const QSize pixels = (size() * window()->effectiveDevicePixelRatio()).toSize();
-    const QImage wanted = spriteImage(currentSprite, pixels, color(), cover);
-    if (wanted.cacheKey() == image.cacheKey())
-        return;
-    image = wanted;
-    update();
+    const SpriteImage wanted = spriteImage(currentSprite, pixels, color(), cover);
+    if (std::exchange(image, wanted) != wanted)
+        update();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
-    if (image.isNull())
+    if (!image)
         return nullptr;
 
+    const QImage& pixels = image->get();
     QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(image));
+    node->setTexture(window()->createTextureFromImage(pixels));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(image.rect());
-    node->setRect({{}, QSizeF(image.size()) / window()->effectiveDevicePixelRatio()});
+    node->setSourceRect(pixels.rect());
+    node->setRect({{}, QSizeF(pixels.size()) / window()->effectiveDevicePixelRatio()});
     return node;
 }

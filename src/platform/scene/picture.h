@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/scene/graphic.h"
-
-#include <QImage>
+#include "platform/scene/sprite_cache.h"
 
 /// Shows an SVG sprite, multiplied by the colour. It is drawn for the exact pixels that it covers,
 /// so it is sharp at any size and density, and not before it is first visible.
@@ -31,5 +30,5 @@ protected:
 private:
     QUrl currentSprite;
     bool cover = false;
-    QImage image;
+    SpriteImage image;
 };

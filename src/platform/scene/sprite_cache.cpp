@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace {
 
@@ -36,17 +37,20 @@ QImage draw(const QUrl& sprite, QSize pixels, QColor tint, bool cover) {
 
 } // namespace
 
-QImage spriteImage(const QUrl& sprite, QSize pixels, QColor tint, bool cover) {
+SpriteImage spriteImage(const QUrl& sprite, QSize pixels, QColor tint, bool cover) {
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
 
-    static QCache<QString, QImage> cache(cacheBytes);
+    static QCache<QString, SpriteImage> cache(cacheBytes);
     const QString key = sprite.path() + QString::asprintf(" %dx%d %x %d", pixels.width(),
                                                           pixels.height(), tint.rgba(), cover);
-    if (const QImage* known = cache.object(key))
+    if (const SpriteImage* known = cache.object(key))
         return *known;
 
-    const QImage image = draw(sprite, pixels, tint, cover);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    const auto drawn = std::make_shared<std::promise<QImage>>();
+    QThreadPool::globalInstance()->start(
+        [=] { drawn->set_value(draw(sprite, pixels, tint, cover)); });
+    const SpriteImage image = std::make_shared<std::shared_future<QImage>>(drawn->get_future());
+    cache.insert(key, new SpriteImage(image), qsizetype(4) * pixels.width() * pixels.height());
     return image;
 }

@@ -1,39 +1,32 @@
 #include "platform/services/sound_card.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include "platform/debug_log.h"
 
-SoundCard::SoundCard() = default;
-SoundCard::~SoundCard() = default;
+#include <QCoreApplication>
+#include <QLibrary>
 
 void SoundCard::open() {
-    isOpen = true;
+    QLibrary module(QCoreApplication::applicationDirPath() + "/decant-speaker");
+    const auto createSpeaker = reinterpret_cast<AudioOutput* (*)()>(module.resolve("createSpeaker"));
+    if (!createSpeaker) {
+        debugLog::error("No sound: " + module.errorString());
+        return;
+    }
+    speaker.reset(createSpeaker());
     if (waitingMusic)
-        play(*waitingMusic, true);
+        speaker->play(*waitingMusic, true);
 }
 
 void SoundCard::play(const QUrl& clip, bool loop) {
-    if (!isOpen) {
-        if (loop)
-            waitingMusic = clip;
-        return;
-    }
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return;
-
-    auto& voice = voices[clip];
-    if (!voice) {
-        voice = std::make_unique<QSoundEffect>();
-        voice->setSource(clip);
-    }
-    voice->stop();
-    voice->setLoopCount(loop ? int(QSoundEffect::Infinite) : 1);
-    voice->play();
+    if (speaker)
+        speaker->play(clip, loop);
+    else if (loop)
+        waitingMusic = clip;
 }
 
 void SoundCard::stop(const QUrl& clip) {
-    if (waitingMusic == clip)
+    if (speaker)
+        speaker->stop(clip);
+    else if (waitingMusic == clip)
         waitingMusic.reset();
-    voices.erase(clip);
 }
