@@ -24,6 +24,10 @@ Settings readSettings() {
     return settings;
 }
 
+std::unique_ptr<WebView> engineWebView(QQuickItem* parent) {
+    return std::make_unique<EngineWebView>(QUrl("qrc:/Decant/WebPage.qml"), parent);
+}
+
 void useRealServices(Platform& services, const QString& dataFolder) {
     services.settings = readSettings();
     services.appVersion = builtInVersion;
@@ -32,7 +36,5 @@ void useRealServices(Platform& services, const QString& dataFolder) {
     services.preferences = std::make_unique<Preferences>(dataFolder + "/preferences.json");
     services.http = std::make_unique<NetworkHttp>();
     services.ads = std::make_unique<HouseAdService>();
-    services.createWebView = [](QQuickItem* parent) {
-        return std::make_unique<EngineWebView>(QUrl("qrc:/Decant/WebPage.qml"), parent);
-    };
+    services.createWebView = engineWebView;
 }
