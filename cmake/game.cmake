@@ -23,6 +23,8 @@ qt_add_qml_module(decant_game
     DEPENDENCIES QtQuick
     QML_FILES ${scene})
 
+# Compiling the bindings on to C++ lengthens the build and was measured to gain nothing.
+set_target_properties(decant_game PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 target_link_libraries(decant_game PUBLIC Qt6::Quick Qt6::Network PRIVATE Qt6::Svg)
 target_include_directories(decant_game PUBLIC src PRIVATE ${PROJECT_BINARY_DIR}/generated)
 target_precompile_headers(decant_game PRIVATE

@@ -38,7 +38,7 @@ Item {
         id: checkout
         anchors.fill: parent
         storeManager: shop
-        storeItems: shop.moneyOffers
+        offers: shop
     }
 
     HouseAdScreen { anchors.fill: parent }

@@ -7,7 +7,7 @@ TempBlock {
     id: block
 
     required property int cell
-    property real risen: 0
+    property real risen
 
     // Where the block hangs when the top of its run is just clear of a tube's mouth.
     readonly property real hover: (depth - 0.58) * cell

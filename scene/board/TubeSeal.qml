@@ -7,7 +7,7 @@ Item {
 
     required property string art
     required property int cell
-    property real shown: 0
+    property real shown
 
     NumberAnimation on shown {
         to: 1

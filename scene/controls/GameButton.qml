@@ -50,7 +50,7 @@ Button {
 
                     Picture {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: sprite.toString() !== ""
+                        visible: String(sprite) !== ""
                         width: button.iconSize
                         height: button.iconSize
                         sprite: button.sprite

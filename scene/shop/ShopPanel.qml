@@ -8,7 +8,6 @@ StoreManager {
     property alias scenery: page.scenery
     // A purchase is under way.
     required property bool busy
-    readonly property list<Purchase> moneyOffers: [noAds, pack1, pack2, pack3, pack4, pack5, pack6]
 
     component CoinPack: MoneyOffer {
         width: Math.floor((offers.width - 16) / 3)
@@ -59,7 +58,6 @@ StoreManager {
 
                         SectionTitle { text: "Play in peace" }
                         MoneyOffer {
-                            id: noAds
                             width: offers.width
                             height: 198
                             productID: "ads"
@@ -79,12 +77,12 @@ StoreManager {
                         columns: 3
                         spacing: 8
 
-                        CoinPack { id: pack1; productID: "coins1" }
-                        CoinPack { id: pack2; productID: "coins2" }
-                        CoinPack { id: pack3; productID: "coins3" }
-                        CoinPack { id: pack4; productID: "coins4" }
-                        CoinPack { id: pack5; productID: "coins5" }
-                        CoinPack { id: pack6; productID: "coins6" }
+                        CoinPack { productID: "coins1" }
+                        CoinPack { productID: "coins2" }
+                        CoinPack { productID: "coins3" }
+                        CoinPack { productID: "coins4" }
+                        CoinPack { productID: "coins5" }
+                        CoinPack { productID: "coins6" }
                     }
                 }
             }

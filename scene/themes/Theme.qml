@@ -17,7 +17,8 @@ Themes {
     width: parent.width
     height: 124
     themeID: number
-    blocks: [1, 2, 3, 4, 5, 6, 7, 8].map(id => art + "block" + id + ".svg")
+    blocks: [art + "block1.svg", art + "block2.svg", art + "block3.svg", art + "block4.svg",
+             art + "block5.svg", art + "block6.svg", art + "block7.svg", art + "block8.svg"]
     backgroundAudio: art + "music.wav"
     mainBG: art + "menu.svg"
     themeBG: art + "themes.svg"

@@ -11,7 +11,6 @@ ThemeManager {
 
     opacity: 0
     enabled: false
-    themes: list.children
     coins: page.coins
     themesBackground: page.background
     coinsAnimPanel: page.popup
@@ -73,7 +72,6 @@ ThemeManager {
         }
 
         ThemeList {
-            id: list
             width: parent.width
             manager: panel
             grid: panel.grid

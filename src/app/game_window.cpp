@@ -55,6 +55,10 @@ GameWindow::GameWindow(const QVariantMap& testerSwitches) {
     // MenuManager loads the save files into the components before it.
     startInOrder<GameManager, LevelGeneration, TubeManager, ThemeManager, MenuManager, LevelChecker,
                  Ads>(*rootObject());
+
+    // The menu's pictures are drawn on other threads while the window opens.
+    for (Picture* picture : rootObject()->findChildren<Picture*>())
+        picture->ensurePolished();
 }
 
 void GameWindow::addOverlays() {

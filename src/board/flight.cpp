@@ -38,9 +38,8 @@ Sequence TubeSlot::fly(TempBlock* block, Slot* slot, QPointF endPos) {
     slot->await(block);
     block->image->setColor(Qt::white);
     block->headFor(endPos, mouth());
-    co_await everyFrameFor(flightDuration, [block](double elapsed) {
-        block->setProgress(elapsed / flightDuration);
-    });
+    co_await everyFrameFor(
+        flightDuration, [block](double elapsed) { block->setProgress(elapsed / flightDuration); });
     block->setProgress(1);
     if (slot->awaits(block))
         slot->icon->setVisible(true);

@@ -8,9 +8,7 @@
 struct Name {
     QString full_name;
 
-    static void fields(auto& self, auto& field) {
-        field.lenient("full_name", self.full_name);
-    }
+    static void fields(auto& self, auto& field) { field.lenient("full_name", self.full_name); }
 };
 
 struct Address {

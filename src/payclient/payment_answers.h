@@ -28,9 +28,7 @@ struct ResponseEnvelope {
 struct PaypalMonitor {
     QStringList sub_string;
 
-    static void fields(auto& self, auto& field) {
-        field.lenient("sub_string", self.sub_string);
-    }
+    static void fields(auto& self, auto& field) { field.lenient("sub_string", self.sub_string); }
 };
 
 struct PaypalPaymentData {
@@ -54,9 +52,7 @@ struct PaypalPaymentData {
 struct CreditCardMonitor {
     QStringList sub_string;
 
-    static void fields(auto& self, auto& field) {
-        field.lenient("sub_string", self.sub_string);
-    }
+    static void fields(auto& self, auto& field) { field.lenient("sub_string", self.sub_string); }
 };
 
 struct CreditCardHelper {

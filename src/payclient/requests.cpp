@@ -73,8 +73,13 @@ Sequence WebPost::CreditCardPaying(float amount, QString cardNum, QString cvc, Q
         .latest = &creditCardParameters,
     };
     const ParameterMap card{
-        {"card_number", cardNum},  {"cvc", cvc},            {"year", year},   {"month", month},
-        {"first_name", firstName}, {"last_name", lastName}, {"email", email},
+        {"card_number", cardNum},
+        {"cvc", cvc},
+        {"year", year},
+        {"month", month},
+        {"first_name", firstName},
+        {"last_name", lastName},
+        {"email", email},
     };
     const auto fields = [amount, card] { return paymentParameters(amount) + card; };
     return send(kind, fields, std::move(onComplete), std::move(onFailed));

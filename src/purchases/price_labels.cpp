@@ -22,6 +22,11 @@ std::optional<CustomPaymentConfig> packagedConfig() {
 
 } // namespace
 
+void StorePurchases::onCreated() {
+    instance = this;
+    storeItems = offers->findChildren<Purchase*>();
+}
+
 void StorePurchases::onStarted() {
     LoadPaymentConfig();
     InitializeCustomPayment();

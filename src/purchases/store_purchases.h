@@ -12,7 +12,8 @@ class StorePurchases : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StoreManager* storeManager MEMBER storeManager)
-    Q_PROPERTY(QQmlListProperty<Purchase> storeItems READ storeItemList)
+    /// The part of the scene that holds the `storeItems`.
+    Q_PROPERTY(QQuickItem* offers MEMBER offers)
     Q_PROPERTY(QQuickItem* choosePanel MEMBER choosePanel)
     Q_PROPERTY(QQuickItem* creditCardPanel MEMBER creditCardPanel)
     Q_PROPERTY(InputField* cardNumInputField MEMBER cardNumInputField)
@@ -88,15 +89,15 @@ Q_SIGNALS:
 private:
     friend class ShopLock;
 
-    void onCreated() override { instance = this; }
+    void onCreated() override;
     /// Begins a purchase of the product, and gives what to call if its request fails.
     std::function<void()> beginPurchase(const QString& productID);
     static Sequence FlashInputFieldCoroutine(QPointer<InputField> inputField);
 
     int chosenCoins() const { return productOf(id).coins; }
     QString chosenPrice() const { return GetProductPrice(id); }
-    QQmlListProperty<Purchase> storeItemList() { return {this, &storeItems}; }
 
+    QQuickItem* offers = nullptr;
     int locks = 0;
     bool purchaseGranted = false;
     QSet<QString> grantedOrders;

@@ -7,9 +7,8 @@ constexpr int partWithoutHand = 3;
 
 Sequence Tutorial::RevealText(QString text, int tutorialPart) {
     textLabel->setText(text);
-    co_await everyFrameFor(fadeDuration, [this](double elapsed) {
-        textTutorial->setOpacity(elapsed / fadeDuration);
-    });
+    co_await everyFrameFor(
+        fadeDuration, [this](double elapsed) { textTutorial->setOpacity(elapsed / fadeDuration); });
     textTutorial->setOpacity(1);
     co_await seconds(0.6);
 

@@ -11,7 +11,6 @@ class ThemeManager : public CoinPopupOwner {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Label* coins MEMBER coins)
-    Q_PROPERTY(QQmlListProperty<Themes> themes READ themeList)
     Q_PROPERTY(AudioSource* audioManager MEMBER audioManager)
     Q_PROPERTY(Picture* gameBackground MEMBER gameBackground)
     Q_PROPERTY(Picture* themesBackground MEMBER themesBackground)
@@ -32,7 +31,7 @@ public:
     static inline QPointer<ThemeManager> instance;
 
     Label* coins = nullptr;
-    /// In panel order. A theme's position here is its theme number.
+    /// The themes on the panel, in its order. A theme's position here is its theme number.
     QList<Themes*> themes;
     /// The music source.
     AudioSource* audioManager = nullptr;
@@ -72,9 +71,8 @@ Q_SIGNALS:
     void currentThemeChanged();
 
 private:
+    void onCreated() override { themes = findChildren<Themes*>(); }
     Label* balanceLabel() const override { return coins; }
     Sequence CheckInternet();
     void showCooldown();
-
-    QQmlListProperty<Themes> themeList() { return {this, &themes}; }
 };

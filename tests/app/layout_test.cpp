@@ -37,7 +37,8 @@ struct Screens : ShopTest {
 };
 
 TEST_F(Screens, FitPhonesTabletsAndWideWindows) {
-    for (const QSize size : {QSize(360, 640), QSize(412, 915), QSize(800, 1280), QSize(1280, 720)}) {
+    for (const QSize size :
+         {QSize(360, 640), QSize(412, 915), QSize(800, 1280), QSize(1280, 720)}) {
         SCOPED_TRACE(size.width());
         launch({{"testerAbilities", true}});
         window->resize(size);

@@ -44,9 +44,10 @@ struct RandomTaps : ShopTest, testing::WithParamInterface<int> {
         const auto pours = solve(layoutOf(tubes()), int(board()->slots[0]->slots.size()));
         if (!pours || board()->selectedTube)
             return;
-        for (const Pour next : pours->mid(0, random.bounded(1, 60)))
+        for (const Pour next : pours->mid(0, random.bounded(1, 60))) {
             if (isOnBoard() && board()->slots.size() > std::max(next.source, next.target))
                 pour(next.source, next.target);
+        }
     }
 
     void expectSoundBoard() {

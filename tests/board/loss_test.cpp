@@ -21,7 +21,8 @@ TEST_F(Losing, AStuckBoardIsLostTwoSecondsAfterTheLastPour) {
     wait(0.02);
     EXPECT_TRUE(isOpen(TubeManager::LossPanel));
     EXPECT_EQ(audio->effects.last(), "lose");
-    EXPECT_THAT(the<LostMenu>()->lostTexts, testing::Contains(the<LostMenu>()->lostTextTMP->text()));
+    EXPECT_THAT(the<LostMenu>()->lostTexts,
+                testing::Contains(the<LostMenu>()->lostTextTMP->text()));
 }
 
 TEST_F(Losing, ALaterPourPutsTheCheckOff) {
@@ -64,14 +65,9 @@ TEST_F(Losing, TheLoopTestSkipsItsOldestPairsAndMatchesDestroyedTubes) {
     TubeSlot* c = board()->slots[2];
     const RecordedPour ab{a, b, 1}, ba{b, a, 1}, ac{a, c, 1}, gone{nullptr, nullptr, 1};
     const std::pair<QList<RecordedPour>, bool> cases[] = {
-        {{ab}, false},
-        {{ab, ba}, true},
-        {{ab, {b, a, 2}}, false},
-        {{ab, ba, ac}, false},
-        {{ac, ab, ba, ac}, false},
-        {{ac, ac, ab, ba, ac}, true},
-        {{gone, gone}, true},
-        {{gone, ab}, false},
+        {{ab}, false},         {{ab, ba}, true},          {{ab, {b, a, 2}}, false},
+        {{ab, ba, ac}, false}, {{ac, ab, ba, ac}, false}, {{ac, ac, ab, ba, ac}, true},
+        {{gone, gone}, true},  {{gone, ab}, false},
     };
     for (const auto& test : cases) {
         board()->moveHistory = test.first;

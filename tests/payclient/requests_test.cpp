@@ -49,8 +49,9 @@ TEST_F(Requests, CarryTheirFieldsInOrderUnderAValidSignature) {
     EXPECT_THAT(sent[0].form->toStdString(), MatchesRegex(payment("100")));
     EXPECT_EQ(sent[1].url, "https://pay.example/api/v1/payments/credit_card");
     EXPECT_THAT(sent[1].form->toStdString(),
-                MatchesRegex(payment("50") + "&card_number=4242424242424242&cvc=123&year=2030&month=07"
-                                             "&first_name=Ann%20Marie&last_name=O%27Neil&email="));
+                MatchesRegex(payment("50") +
+                             "&card_number=4242424242424242&cvc=123&year=2030&month=07"
+                             "&first_name=Ann%20Marie&last_name=O%27Neil&email="));
     EXPECT_THAT(sent[2].url.toStdString(),
                 MatchesRegex("https://pay.example/api/v1/client/orders/query[?]" + common +
                              "&order_no=A[+]1"));

@@ -6,7 +6,8 @@ namespace {
 struct Sequences : PlatformTest {
     using Action = std::function<void()>;
 
-    Sequence note(QString name, double delay, Action action = [] {}) {
+    Sequence note(
+        QString name, double delay, Action action = [] {}) {
         const auto frameEnds = qScopeGuard([&] { trace += "~" + name; });
         trace += "<" + name;
         co_await seconds(delay);

@@ -12,7 +12,7 @@ struct CardForm : ShopTest {
 
 TEST_F(CardForm, ReportsTheFirstFailureAndFlashesItsInput) {
     const QMap<QString, QString> valid{
-        {"cardNum", " 424242424242 "}, {"expDate", "062026"},    {"cvc", "123"},
+        {"cardNum", " 424242424242 "}, {"expDate", "062026"},     {"cvc", "123"},
         {"firstName", "Zoë 李"},       {"lastName", "O'Neil-Li"}, {"email", ""},
     };
     const struct {
@@ -76,8 +76,8 @@ TEST_F(CardForm, ASecondFlashStartsOverAndEndsInTheUsualColours) {
 TEST_F(CardForm, IsFilledWithTabAndEmptiedWhenItCloses) {
     fillCardForm("4242 4242 4242 4242");
     tap("cardConfirmButton");
-    EXPECT_TRUE(http->sent.last().form->endsWith(
-        "card_number=4242424242424242&cvc=123&year=2030&month=12&first_name=Ann&last_name=Smith&email="));
+    EXPECT_TRUE(http->sent.last().form->endsWith("card_number=4242424242424242&cvc=123&year=2030&"
+                                                 "month=12&first_name=Ann&last_name=Smith&email="));
 
     tap("cardCloseButton");
     shop()->ChooseCreditCardPayment();

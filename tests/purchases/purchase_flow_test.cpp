@@ -45,9 +45,10 @@ TEST_F(Buying, EachProductChargesItsLabelAndGrantsItsGoods) {
         http->answer("order_no=" + product.id, paid);
 
         EXPECT_EQ(readJson("gameSave.json")["currentCoins"], before + product.coins);
-        EXPECT_EQ(result(), product.coins
-                                ? QString("%1 Coins has been added to your account").arg(product.coins)
-                                : "All ads are removed from your account.");
+        EXPECT_EQ(result(),
+                  product.coins
+                      ? QString("%1 Coins has been added to your account").arg(product.coins)
+                      : "All ads are removed from your account.");
         EXPECT_FALSE(shows("payPalButton"));
         tap("resultCloseButton");
     }
@@ -57,7 +58,8 @@ TEST_F(Buying, EachProductChargesItsLabelAndGrantsItsGoods) {
 
 TEST_F(Buying, LabelsComeFromTheConfigurationUnlessItIsBroken) {
     const std::pair<QByteArray, const char*> cases[] = {
-        {R"({"products": [{"id": "coins1", "price": "4 €"}, {"id": "coins1", "price": "x"}]})", "4 €"},
+        {R"({"products": [{"id": "coins1", "price": "4 €"}, {"id": "coins1", "price": "x"}]})",
+         "4 €"},
         {R"({"payment_server_url": "x"})", "$5.00"},
         {R"({"products": [)", "$5.00"},
     };
@@ -122,9 +124,10 @@ TEST_F(Buying, EveryWayOutFreesTheShopAndGrantsNothing) {
         wayOut();
         EXPECT_TRUE(item("buy_coins1")->isEnabled());
         EXPECT_EQ(progress()->coins, 0);
-        EXPECT_EQ(result(), &wayOut == waysOut
-                                ? "Purchase failed: Unable to pay, please check the network connection"
-                                : "");
+        EXPECT_EQ(result(),
+                  &wayOut == waysOut
+                      ? "Purchase failed: Unable to pay, please check the network connection"
+                      : "");
     }
     tap("payPalButton");
     EXPECT_FALSE(shop()->isBusy()) << "Offline, a request ends at once";

@@ -36,8 +36,11 @@ TEST_F(Panels, TesterInputsApplyOnlySoundNumbers) {
         const char *level, *coins;
         int levelAfter, coinsAfter, complaints;
     } cases[] = {
-        {"7", "", 7, 0, 0},  {"", "50", 7, 50, 0},           {"-1", "-5", 7, 45, 1},
-        {"9", "x", 9, 45, 1}, {"1.5", "99999999999", 9, 45, 2},
+        {"7", "", 7, 0, 0},
+        {"", "50", 7, 50, 0},
+        {"-1", "-5", 7, 45, 1},
+        {"9", "x", 9, 45, 1},
+        {"1.5", "99999999999", 9, 45, 2},
     };
     launch({{"testerAbilities", true}});
     for (const auto& test : cases) {

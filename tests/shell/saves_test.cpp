@@ -21,10 +21,11 @@ TEST_F(Saves, HaveExactlyTheirKeysInOrder) {
               R"({"currentLevel":0,"currentCoins":3,"fileVersion":2,"currentScore":0,)"
               R"("sounds":true,"audioEffects":true,"noADS":false,)"
               R"("abilityCount1":0,"abilityCount2":0,"abilityCount3":0})");
-    EXPECT_TRUE(compactFile("Themes.json")
-                    .startsWith(R"({"fileVersion":1,"themes":[)"
-                                R"({"fileVersion":1,"themeID":0,"bought":true,"selected":true},)"
-                                R"({"fileVersion":1,"themeID":1,"bought":false,"selected":false})"));
+    EXPECT_TRUE(
+        compactFile("Themes.json")
+            .startsWith(R"({"fileVersion":1,"themes":[)"
+                        R"({"fileVersion":1,"themeID":0,"bought":true,"selected":true},)"
+                        R"({"fileVersion":1,"themeID":1,"bought":false,"selected":false})"));
     EXPECT_EQ(compactFile("level.json"),
               R"({"alreadyGenerated":false,"fileVersion":1,"tubes":[)"
               R"({"slot0":1,"slot1":2,"slot2":3,"slot3":4,"slot4":0,"slot5":0}]})");

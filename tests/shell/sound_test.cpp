@@ -20,7 +20,8 @@ TEST_F(Sound, TheEffectsAreDistinctAudibleAndEndInSilence) {
     QSet<QList<qint16>> distinct;
     for (const QString name : {"click", "win", "lose", "move_block", "purchase", "error"}) {
         const QList<qint16> samples = samplesOf("/assets/sounds/" + name + ".wav");
-        EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(3000), testing::Lt(30000)));
+        EXPECT_THAT(std::ranges::max(samples),
+                    testing::AllOf(testing::Gt(3000), testing::Lt(30000)));
         EXPECT_LT(std::abs(samples.last()), 100);
         distinct.insert(samples);
     }

@@ -28,7 +28,8 @@ TEST_F(Teaching, TheFirstLevelPointsAtEachTubeInTurnAtAnySize) {
         EXPECT_FALSE(board()->selectedTube) << "It is locked until the first lift";
         tap("tube0");
         wait(4);
-        EXPECT_EQ(tutorial()->textLabel->text(), "Now, move it to the tube with more green blocks.");
+        EXPECT_EQ(tutorial()->textLabel->text(),
+                  "Now, move it to the tube with more green blocks.");
         EXPECT_FALSE(tutorial()->handIcon->isVisible());
         EXPECT_TRUE(pointsAt(tutorial()->handIcon2, "tube1"));
 

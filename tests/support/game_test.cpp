@@ -103,8 +103,9 @@ void GameTest::type(const QString& inputName, const QString& text) {
 }
 
 void GameTest::pour(int source, int target) {
-    for (const int tube : {source, target})
-        tapAt(worldPosition(*board()->slots.at(tube)));
+    const QPointF onTarget = worldPosition(*board()->slots.at(target));
+    tapAt(worldPosition(*board()->slots.at(source)));
+    tapAt(onTarget);
 }
 
 void GameTest::sortBoard() {

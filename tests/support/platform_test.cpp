@@ -67,7 +67,10 @@ QJsonObject PlatformTest::readJson(const QString& fileName) const {
 void PlatformTest::takeMessage(QtMsgType type, const QMessageLogContext& from,
                                const QString& text) {
     if (qstrcmp(from.category, "decant") == 0)
-        log.append((type == QtInfoMsg ? "" : type == QtWarningMsg ? "warning: " : "error: ") + text);
+        log.append((type == QtInfoMsg      ? ""
+                    : type == QtWarningMsg ? "warning: "
+                                           : "error: ") +
+                   text);
     else if (type != QtDebugMsg && type != QtInfoMsg && (qtWarningsFail || text.contains(".qml")))
         ADD_FAILURE() << text.toStdString();
 }

@@ -6,7 +6,8 @@
 class InputField : public Label {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor placeholderColor READ placeholderColor WRITE setPlaceholderColor NOTIFY placeholderColorChanged)
+    Q_PROPERTY(QColor placeholderColor READ placeholderColor WRITE setPlaceholderColor NOTIFY
+                   placeholderColorChanged)
 
 public:
     using Label::Label;

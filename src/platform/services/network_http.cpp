@@ -39,10 +39,9 @@ public:
     NetworkCall(QNetworkReply* sent, std::chrono::milliseconds timeout, Http::Callback done)
         : reply(sent) {
         QTimer::singleShot(timeout, reply, &QNetworkReply::abort);
-        finished = QObject::connect(reply, &QNetworkReply::finished, reply,
-                                    [sent, callback = std::move(done)] {
-                                        callback(responseOf(*sent));
-                                    });
+        finished =
+            QObject::connect(reply, &QNetworkReply::finished, reply,
+                             [sent, callback = std::move(done)] { callback(responseOf(*sent)); });
     }
 
     ~NetworkCall() override {

@@ -7,7 +7,8 @@
 
 void SoundCard::open() {
     QLibrary module(QCoreApplication::applicationDirPath() + "/decant-speaker");
-    const auto createSpeaker = reinterpret_cast<AudioOutput* (*)()>(module.resolve("createSpeaker"));
+    const auto createSpeaker =
+        reinterpret_cast<AudioOutput* (*)()>(module.resolve("createSpeaker"));
     if (!createSpeaker) {
         debugLog::error("No sound: " + module.errorString());
         return;

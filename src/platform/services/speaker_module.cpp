@@ -1,4 +1,5 @@
-// The only code that links Qt Multimedia. It is built as a module of its own, which SoundCard loads.
+// The only code that links Qt Multimedia. It is built as a module of its own, which SoundCard
+// loads.
 
 #include "platform/services/audio_output.h"
 
