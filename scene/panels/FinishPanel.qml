@@ -9,7 +9,7 @@ Dialog {
     title: "You did it!"
 
     Paragraph {
-        text: "All 999 levels are sorted. Thank you for playing Decant to the very last drop."
+        text: "All 999 levels are sorted. Thank you for playing to the last drop!"
     }
     GameButton {
         objectName: "finishCloseButton"

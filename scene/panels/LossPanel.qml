@@ -42,8 +42,8 @@ LostMenu {
             id: reshuffle
             objectName: "lossReshuffleButton"
             width: parent.width
-            icon: "video"
-            text: "Reshuffle"
+            icon: panel.needsVideo ? "video" : "reshuffle"
+            text: panel.needsVideo ? "Watch to reshuffle" : "Reshuffle"
             color: Style.green
             onTapped: panel.ads.ShowRewardAdsForRearange()
         }

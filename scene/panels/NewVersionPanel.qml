@@ -15,7 +15,7 @@ CheckUpdate {
         closeName: "newVersionCloseButton"
         onClosed: visible = false
 
-        Paragraph { text: "A fresh Decant is waiting for you in the store." }
+        Paragraph { text: "A fresh Decant is in the store." }
         GameButton {
             objectName: "updateButton"
             width: parent.width

@@ -56,7 +56,7 @@ HouseAd {
                     ShowTube { art: "qrc:/assets/themes/orbit/"; cell: 40; blocks: [1, 6, 5] }
                 }
                 Paragraph {
-                    text: "Pour in a whole new world. Find yours under Themes."
+                    text: "Pour in a whole new world with Themes!"
                     color: "white"
                     size: 22
                 }

@@ -12,7 +12,7 @@ Purchase {
     // Buying is off while another purchase is under way.
     required property bool available
 
-    height: 158
+    height: 166
     priceTMP: Label { id: price }
     buyButton: buy
 

@@ -59,11 +59,11 @@ StoreManager {
                         SectionTitle { text: "Play in peace" }
                         MoneyOffer {
                             width: offers.width
-                            height: 198
+                            height: 204
                             productID: "ads"
                             picture: "no_ads"
                             title: "Remove ads"
-                            detail: "No ads between levels, and video rewards without the video"
+                            detail: "No more ads, and rewards without videos"
                             available: !shop.busy
                         }
                     }

@@ -11,12 +11,9 @@ Themes {
     required property TubeGrid grid
     required property Item decorLayer
     readonly property string art: "qrc:/assets/themes/" + folder + "/"
-    // The theme's id as the scene's names for its buttons carry it.
-    required property int number
 
     width: parent.width
     height: 124
-    themeID: number
     blocks: [art + "block1.svg", art + "block2.svg", art + "block3.svg", art + "block4.svg",
              art + "block5.svg", art + "block6.svg", art + "block7.svg", art + "block8.svg"]
     backgroundAudio: art + "music.wav"
@@ -33,7 +30,7 @@ Themes {
     Item {
         id: decorations
 
-        readonly property int side: Math.min(0.23 * width, 0.14 * height)
+        readonly property int side: Math.min(0.21 * width, 0.105 * height)
 
         parent: theme.decorLayer
         anchors.fill: parent
@@ -90,7 +87,7 @@ Themes {
         }
         GameButton {
             id: select
-            objectName: "selectTheme" + theme.number
+            objectName: "selectTheme" + theme.themeID
             y: 58
             width: parent.width
             text: "Select"
@@ -99,7 +96,7 @@ Themes {
         }
         GameButton {
             id: buy
-            objectName: "buyTheme" + theme.number
+            objectName: "buyTheme" + theme.themeID
             y: 58
             width: parent.width
             icon: "coin"

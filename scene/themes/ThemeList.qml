@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Decant
 
-// The game's themes, in panel order. A theme's number is its key in the save file: never reuse one.
+// The game's themes, in panel order. A theme's id is its key in the save file: never reuse one.
 Column {
     id: list
 
@@ -19,22 +19,22 @@ Column {
     spacing: Style.margin
 
     Entry {
-        number: 0; folder: "twilight"; title: "Twilight"; bought: true
+        themeID: 0; folder: "twilight"; title: "Twilight"; bought: true
         levelColor: "#5a44c8"; movesColor: "#2b2166"; moveColorTextTitle: "#ffd98a"
         resumeBTnColor: "#6250dd"; nextlvlBTnColor: "#16894b"
     }
     Entry {
-        number: 1; folder: "lagoon"; title: "Lagoon"; themePrice: 10
+        themeID: 1; folder: "lagoon"; title: "Lagoon"; themePrice: 10
         levelColor: "#08798f"; movesColor: "#07405e"; moveColorTextTitle: "#9ff3ee"
         resumeBTnColor: "#0a8196"; nextlvlBTnColor: "#d2502f"
     }
     Entry {
-        number: 2; folder: "bakery"; title: "Bakery"; themePrice: 25
+        themeID: 2; folder: "bakery"; title: "Bakery"; themePrice: 25
         levelColor: "#c22d63"; movesColor: "#4a2414"; moveColorTextTitle: "#ffdcb0"
         resumeBTnColor: "#cc3269"; nextlvlBTnColor: "#b5621a"
     }
     Entry {
-        number: 3; folder: "orbit"; title: "Orbit"; themePrice: 50
+        themeID: 3; folder: "orbit"; title: "Orbit"; themePrice: 50
         levelColor: "#1f3f9e"; movesColor: "#141a3c"; moveColorTextTitle: "#5ff2ff"
         resumeBTnColor: "#1f66dd"; nextlvlBTnColor: "#b526b0"
     }

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 void LostMenu::onShown() {
+    Q_EMIT shown();
     rearangeBTN->setVisible(TubeManager::canRearange);
     if (TubeManager::canRearange)
         lostTextTMP->setText(lostTexts.value(QRandomGenerator::global()->bounded(6)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "board/game_manager.h"
 #include "platform/scene/label.h"
 
 /// The loss panel. Resetting or reshuffling the board closes it.
@@ -11,6 +11,8 @@ class LostMenu : public Component {
     Q_PROPERTY(QQuickItem* rearangeBTN MEMBER rearangeBTN)
     Q_PROPERTY(QQuickItem* noInternet MEMBER noInternet)
     Q_PROPERTY(QStringList lostTexts MEMBER lostTexts)
+    /// Whether the reshuffle costs a video, for its button to say so.
+    Q_PROPERTY(bool needsVideo READ needsVideo NOTIFY shown)
 
 public:
     Label* lostTextTMP = nullptr;
@@ -22,7 +24,11 @@ public:
     Q_INVOKABLE void MainMenu();
     Q_INVOKABLE void RestartLevel();
 
+Q_SIGNALS:
+    void shown();
+
 private:
+    static bool needsVideo() { return !GameManager::noADS; }
     void onShown() override;
     void onHidden() override { noInternet->setVisible(false); }
 };

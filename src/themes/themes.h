@@ -12,7 +12,7 @@ class Themes : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("themes/theme_manager.h")
-    Q_PROPERTY(int themeID MEMBER themeID)
+    Q_PROPERTY(int themeID MEMBER themeID NOTIFY themeIDChanged)
     Q_PROPERTY(ThemeManager* manager MEMBER manager)
     Q_PROPERTY(QList<QUrl> blocks MEMBER blocks)
     Q_PROPERTY(QUrl backgroundAudio MEMBER backgroundAudio)
@@ -71,6 +71,9 @@ public:
     QQmlComponent* tubeTemplate(int height) const;
     void setCurrent(bool current);
     void showButtons() const;
+
+Q_SIGNALS:
+    void themeIDChanged();
 
 private:
     Sequence noMoneyError();

@@ -28,7 +28,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void Picture::updatePolish() {
-    if (!isVisible())
+    if (!window() || !isVisible())
         return;
     const QSize pixels = (size() * window()->effectiveDevicePixelRatio()).toSize();
     const SpriteImage wanted = spriteImage(currentSprite, pixels, color(), cover);
