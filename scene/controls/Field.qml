@@ -10,9 +10,8 @@ InputField {
     property string hint
     property int keyboard: Qt.ImhNone
     property bool masked: false
-    // Above 0, the field keeps only digits, and no more than this many. Spaces and slashes that
-    // are typed or pasted fall away.
-    property int digits: 0
+    // Spaces, slashes and whatever else is typed or pasted between the digits fall away.
+    property bool digitsOnly: false
 
     signal accepted
     signal takeFocus
@@ -59,13 +58,13 @@ InputField {
                 selectByMouse: true
                 activeFocusOnTab: true
                 echoMode: field.masked ? TextInput.Password : TextInput.Normal
-                inputMethodHints: field.digits > 0 ? Qt.ImhDigitsOnly | Qt.ImhSensitiveData : field.keyboard
+                inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly | Qt.ImhSensitiveData : field.keyboard
                 onVisibleChanged: focus = false
                 onAccepted: field.accepted()
                 onTextEdited: {
                     field.text = text;
-                    if (field.digits > 0)
-                        field.text = text.replace(/\D/g, "").slice(0, field.digits);
+                    if (field.digitsOnly)
+                        field.text = text.replace(/\D/g, "");
                 }
             }
             Connections {

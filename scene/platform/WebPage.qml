@@ -21,6 +21,12 @@ WebSheet {
 
         Component.onCompleted: forceActiveFocus()
         onContextMenuRequested: request => request.accepted = true
+        // There is one view, so a link to a new window opens here.
+        onNewWindowRequested: request => {
+            if (request.userInitiated && sheet.isWebAddress(request.requestedUrl))
+                url = request.requestedUrl;
+        }
+        onWindowCloseRequested: sheet.closeRequested()
         onLoadProgressChanged: sheet.progressChanged(loadProgress / 100)
         onRenderProcessTerminated: (status, code) => sheet.loadFailed(code, "The page crashed", url)
 
@@ -37,7 +43,8 @@ WebSheet {
         onLoadingChanged: load => {
             if (load.status === WebEngineView.LoadStartedStatus)
                 sheet.pageStarted(load.url);
-            else if (load.status === WebEngineView.LoadSucceededStatus)
+            // A page with an error status has arrived all the same. Real errors are negative.
+            else if (load.status === WebEngineView.LoadSucceededStatus || load.errorCode >= 400)
                 sheet.pageFinished(load.errorCode, load.url);
             else if (load.status === WebEngineView.LoadFailedStatus)
                 sheet.loadFailed(load.errorCode, load.errorString, load.url);

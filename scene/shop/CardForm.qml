@@ -36,7 +36,7 @@ Dialog {
         objectName: "cardNumInputField"
         title: "Card number"
         hint: "Digits on the front"
-        digits: 19
+        digitsOnly: true
         onAccepted: date.takeFocus()
     }
     Row {
@@ -49,7 +49,7 @@ Dialog {
             width: (parent.width - 12) / 2
             title: "Expiry"
             hint: "MMYYYY"
-            digits: 6
+            digitsOnly: true
             onAccepted: code.takeFocus()
         }
         Field {
@@ -58,7 +58,7 @@ Dialog {
             width: date.width
             title: "CVC"
             hint: "3 digits"
-            digits: 3
+            digitsOnly: true
             masked: true
             onAccepted: first.takeFocus()
         }

@@ -36,7 +36,9 @@ void TubeManager::SelectTube() {
     for (Slot* place : selectedTube->topRun()) {
         ++cubesCount;
         place->setLifted(true);
-        selectedTube->PrepareBlocksToAnimate(worldPosition(*place), place->icon->sprite());
+        // After a reshuffle a hidden block can belong to the run. A lift does not give it away.
+        const Picture* face = place->slotHidden ? place->hiddenIcon : place->icon;
+        selectedTube->PrepareBlocksToAnimate(worldPosition(*place), face->sprite());
     }
 }
 

@@ -26,6 +26,7 @@ void StorePurchases::ChooseCreditCardPayment() {
 std::function<void()> StorePurchases::beginPurchase(const QString& productID) {
     id = productID;
     purchaseGranted = false;
+    grantedOrders.remove("");
     return [this, productID] {
         HandlePurchaseFailure(productID, "Unable to pay, please check the network connection");
     };
@@ -55,11 +56,13 @@ void StorePurchases::handlePaidOrder(const QString& orderNumber) {
     if (WebViewController::instance)
         WebViewController::instance->DestroyWebView();
 
-    const bool isNew = !purchaseGranted && !grantedOrders.contains(orderNumber);
+    // An order without a number cannot be told from any other order of the same purchase.
+    const bool isRepeat = orderNumber.isEmpty() || grantedOrders.contains("")
+                              ? purchaseGranted
+                              : grantedOrders.contains(orderNumber);
     purchaseGranted = true;
-    if (!orderNumber.isEmpty())
-        grantedOrders.insert(orderNumber);
-    if (isNew)
+    grantedOrders.insert(orderNumber);
+    if (!isRepeat)
         HandlePurchaseSuccess();
 }
 

@@ -64,7 +64,7 @@ public:
     Sequence PurchaseCreditCardRequest(QString productID, QString cardNumber, QString cvc,
                                        QString year, QString month, QString firstName,
                                        QString lastName, QString email);
-    /// Ends the purchase in progress and grants it, unless it or this order has been granted.
+    /// Ends the purchase in progress and grants it, unless this order has been granted.
     void handlePaidOrder(const QString& orderNumber);
     void HandlePurchaseSuccess();
     void HandlePurchaseFailure(const QString& productID, const QString& error);

@@ -57,7 +57,8 @@ public:
     /// The stored count of an ability, or none for an unknown one.
     int* chargesOf(int abilityID);
     void SaveGame() const;
-    void SaveThemes() const;
+    /// Says whether the file was written.
+    bool SaveThemes() const;
     void SaveLevel() const;
 
     // start_up.cpp

@@ -58,7 +58,7 @@ void MenuManager::SaveGame() const {
     });
 }
 
-void MenuManager::SaveThemes() const {
+bool MenuManager::SaveThemes() const {
     ThemeData record{.fileVersion = SaveManager::currentThemeDataVersion, .themes = {}};
     for (const Themes* theme : std::as_const(themeManager->themes)) {
         record.themes.append({
@@ -68,7 +68,7 @@ void MenuManager::SaveThemes() const {
             .selected = theme->selected,
         });
     }
-    SaveManager::SaveThemes(record);
+    return SaveManager::SaveThemes(record);
 }
 
 void MenuManager::SaveLevel() const {

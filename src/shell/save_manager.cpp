@@ -27,12 +27,14 @@ void validate(const ProfileData& profile) {
 }
 
 template <class Record>
-void save(const QString& path, const Record& record) {
+bool save(const QString& path, const Record& record) {
     try {
         keepIfDamaged(path);
         files::write(path, json::indented(record) + '\n');
+        return true;
     } catch (const Failure& failure) {
         debugLog::error("Cannot write " + path + ": " + failure.message());
+        return false;
     }
 }
 
@@ -72,24 +74,24 @@ QString SaveManager::saveLevelFilePath() {
     return platform().dataFolder + "/level.json";
 }
 
-void SaveManager::SaveGame(const ProfileData& gameData) {
-    save(saveFilePath(), gameData);
+bool SaveManager::SaveGame(const ProfileData& gameData) {
+    return save(saveFilePath(), gameData);
 }
 
 std::optional<ProfileData> SaveManager::LoadGame() {
     return load<ProfileData>(saveFilePath());
 }
 
-void SaveManager::SaveThemes(const ThemeData& gameData) {
-    save(saveThemesFilePath(), gameData);
+bool SaveManager::SaveThemes(const ThemeData& gameData) {
+    return save(saveThemesFilePath(), gameData);
 }
 
 std::optional<ThemeData> SaveManager::LoadThemes() {
     return load<ThemeData>(saveThemesFilePath());
 }
 
-void SaveManager::SaveLevel(const LevelData& gameData) {
-    save(saveLevelFilePath(), gameData);
+bool SaveManager::SaveLevel(const LevelData& gameData) {
+    return save(saveLevelFilePath(), gameData);
 }
 
 std::optional<LevelData> SaveManager::LoadLevel() {

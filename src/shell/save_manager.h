@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-/// Turns records into the three save files and back. Failures are logged, never thrown.
+/// Turns records into the three save files and back. Failures are logged, never thrown; a save says
+/// whether it reached the disk.
 ///
 /// A file that is missing or damaged loads as none. A damaged one is kept under a new name and is
 /// never overwritten.
@@ -20,10 +21,10 @@ public:
     static QString saveThemesFilePath();
     static QString saveLevelFilePath();
 
-    static void SaveGame(const ProfileData& gameData);
+    static bool SaveGame(const ProfileData& gameData);
     static std::optional<ProfileData> LoadGame();
-    static void SaveThemes(const ThemeData& gameData);
+    static bool SaveThemes(const ThemeData& gameData);
     static std::optional<ThemeData> LoadThemes();
-    static void SaveLevel(const LevelData& gameData);
+    static bool SaveLevel(const LevelData& gameData);
     static std::optional<LevelData> LoadLevel();
 };

@@ -18,9 +18,9 @@ void Themes::buyThemeBTN() {
         manager->themes[*number]->bought = true;
         manager->SelectTheme(*number);
     }
-    // The theme reaches the disk before the payment, so a kill in between costs the player nothing.
-    progress->SaveThemes();
-    if (number)
+    // It is paid for only once it is on disk, so neither a kill nor a failed write costs the
+    // player.
+    if (progress->SaveThemes() && number)
         progress->RemoveCoins(themePrice);
 }
 

@@ -24,8 +24,8 @@ struct RandomTaps : ShopTest, testing::WithParamInterface<int> {
             device->clock = device->clock.addSecs(1800);
         } else if (choice < 66) {
             tapAt(QPoint{random.bounded(450), random.bounded(800)});
-        } else if (choice < 70 && http->pending("/payments/")) {
-            http->answer("/payments/", R"({"status": 1, "data": {"step": "complete"}})");
+        } else if (choice < 80 && shop()->isBusy()) {
+            playThePaymentService();
         } else {
             tapAControl();
         }
@@ -38,6 +38,18 @@ struct RandomTaps : ShopTest, testing::WithParamInterface<int> {
         controls.removeIf([](const Button* button) { return button->objectName().isEmpty(); });
         const bool anywhere = random.bounded(2) == 0;
         tap(oneOf(anywhere ? controls : controls.last(std::min<qsizetype>(4, controls.size()))));
+    }
+
+    void playThePaymentService() {
+        const QByteArray order = QByteArray::number(http->sent.size());
+        if (http->pending("/payments/"))
+            http->answer("/payments/",
+                         R"({"status": 1, "data": {"url": "https://p", "order_no": )" + order +
+                             "}}");
+        else if (http->pending("/orders/"))
+            http->answer("/orders/", R"({"status": 1, "data": {"status": 3}})");
+        else if (view())
+            view()->visit(oneOf<QString>({"/payment/success", "/payment/cancel"}));
     }
 
     void pourWell() {
@@ -114,6 +126,7 @@ TEST_P(RandomTaps, NeverBreakTheGame) {
         ASSERT_EQ(progress()->currentLevel, firstLevel + wins);
         ASSERT_GE(progress()->coins, 0);
     }
+    EXPECT_EQ(logged("Purchase successful"), logged("Order check completed successfully"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromLevel, RandomTaps, testing::Values(0, 56, 347, 897));

@@ -1,7 +1,5 @@
 #include "support/game_test.h"
 
-#include <QTest>
-
 namespace {
 
 using Pouring = GameTest;
@@ -39,12 +37,9 @@ TEST_F(Pouring, FollowsTheRules) {
     }
 }
 
-TEST_F(Pouring, AFingerLiftsTheTopRunAndTheBackgroundPutsItBack) {
+TEST_F(Pouring, ATapLiftsTheTopRunAndTheBackgroundPutsItBack) {
     playBoard("3353 0005 0000");
-    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
-    const QPoint onTube = item("tube0")->mapToScene({20, 20}).toPoint();
-    QTest::touchEvent(window.get(), screen.get()).press(0, onTube);
-    QTest::touchEvent(window.get(), screen.get()).release(0, onTube);
+    tap("tube0");
     EXPECT_EQ(board()->cubesCount, 2);
     EXPECT_EQ(visible<TempBlock>().size(), 2);
     EXPECT_EQ(tubesShown(), "3353 0005 0000");
@@ -126,7 +121,9 @@ TEST_F(Pouring, RevealsTheHiddenRunThatItUncovers) {
 
     // A reshuffle can leave a hidden block in the top run. Pouring it must uncover its place.
     board()->slots[0]->slots[2]->setHidden(true);
-    pour(0, 7);
+    tap("tube0");
+    EXPECT_EQ(board()->tempSlots[1]->image->sprite().fileName(), "hidden.svg");
+    tap("tube7");
     wait(0.55);
     EXPECT_EQ(tubesShown(), "0001 22?? 3333 4444 5555 6666 0001 0022");
 }

@@ -157,6 +157,27 @@ TEST_F(Buying, AnOrderIsGrantedOnceHoweverOftenItIsReported) {
     EXPECT_EQ(progress()->coins, 50);
 }
 
+TEST_F(Buying, TwoReportsAreTwoOrdersOnlyIfTheirNumbersDiffer) {
+    const struct {
+        QByteArray onPage, completed;
+        int coins;
+    } cases[] = {{"A", "B", 100}, {"A", "A", 50}, {"A", "", 50}, {"", "B", 50}};
+    for (const auto& test : cases) {
+        QFile::remove(path("gameSave.json"));
+        launchAndChoose("coins1");
+        fillCardForm("4242424242424242");
+        tap("cardConfirmButton");
+        EXPECT_FALSE(item("cardConfirmButton")->isEnabled());
+        answerWithPage(test.onPage);
+        view()->visit(success);
+        wait(1);
+        http->answer("credit_card",
+                     R"({"data": {"step": "complete", "order_no": ")" + test.completed + "\"}}");
+        http->answer("orders", paid);
+        EXPECT_EQ(progress()->coins, test.coins) << &test - cases;
+    }
+}
+
 TEST_F(Buying, TheOrderCheckAsksAboutThePageThatWasShown) {
     launchAndChoose("coins1");
     tap("payPalButton");

@@ -1,5 +1,7 @@
 #include "app/real_platform.h"
+#include "payclient/web_post.h"
 #include "platform/services/network_http.h"
+#include "platform/storage/json_reader.h"
 #include "support/shop_test.h"
 
 #include <QProcess>
@@ -35,6 +37,14 @@ struct Sandbox : ShopTest {
             return shows("resultCloseButton");
         });
         return result();
+    }
+
+    HttpResponse post(const QString& url, const QByteArray& form) {
+        std::optional<HttpResponse> response;
+        const auto call = services.http->send({.url = url, .form = form},
+                                              [&](auto answer) { response = answer; });
+        eventually([&] { return response.has_value(); });
+        return response.value();
     }
 
     void useRealWebView() {
@@ -76,11 +86,25 @@ TEST_F(Sandbox, ReportsAnOrderPaidOnlyAfterItsPageWasPaid) {
     view()->visit(services.settings.paymentUrl + "/payment/success");
     ASSERT_TRUE(eventually([] { return logged("Order status is not 3") > 0; }));
 
-    bool pressed = false;
-    const auto press =
-        services.http->send({.url = page + "/pay", .form = "x"}, [&](auto) { pressed = true; });
-    ASSERT_TRUE(eventually([&] { return pressed; }));
+    post(page + "/pay", "x");
     EXPECT_EQ(awaitResult(), "All ads are removed from your account.");
+}
+
+TEST_F(Sandbox, TreatsARepeatedRequestAsTheSameOrder) {
+    auto realHttp = std::move(services.http);
+    http = replace<FakeHttp>(services.http);
+    SequenceOwner caller;
+    for (int purchase = 0; purchase < 2; ++purchase)
+        caller.startSequence(WebPost::PaypalPaying(5, nullptr, nullptr));
+    const QList<HttpRequest> requests = http->sent;
+    services.http = std::move(realHttp);
+
+    const auto orderOf = [this](const HttpRequest& request) {
+        const QJsonObject answer = json::parseObject(post(request.url, *request.form).body);
+        return answer["data"].toObject().value("order_no").toString();
+    };
+    EXPECT_EQ(orderOf(requests[0]), orderOf(requests[0]));
+    EXPECT_NE(orderOf(requests[0]), orderOf(requests[1]));
 }
 
 TEST_F(Sandbox, RefusesAWrongSignature) {
@@ -91,7 +115,7 @@ TEST_F(Sandbox, RefusesAWrongSignature) {
     EXPECT_EQ(logged("Network Error (401)"), 5);
 }
 
-TEST_F(Sandbox, APayPalPageInTheRealWebViewCanBeClosedOrPaid) {
+TEST_F(Sandbox, APayPalPageInTheRealWebViewCanBeClosedCancelledFailedOrPaid) {
     useRealWebView();
     launchAndChoose("coins1");
     WebViewController::instance->OpenUrl("file:///etc/passwd");
@@ -104,13 +128,19 @@ TEST_F(Sandbox, APayPalPageInTheRealWebViewCanBeClosedOrPaid) {
     ASSERT_TRUE(eventually([] { return !shop()->isBusy(); }));
     EXPECT_EQ(logged("WebView closed by user"), 1);
 
-    openPayPalPage();
-    // Pay has the focus, as soon as the page has been drawn.
-    ASSERT_TRUE(eventually([this] {
-        QTest::keyClick(window.get(), Qt::Key_Return);
-        QTest::qWait(200);
-        return logged("PayPal payment successful!") > 0;
-    }));
+    // Where the page's buttons are, and what each leads to.
+    const std::pair<int, const char*> buttons[] = {{500, "PayPal payment error!"},
+                                                   {432, "PayPal payment cancelled!"},
+                                                   {364, "PayPal payment successful!"}};
+    for (const auto& button : buttons) {
+        openPayPalPage();
+        // It takes no clicks until it has been drawn.
+        ASSERT_TRUE(eventually([&] {
+            if (logged(button.second) == 0)
+                tapAt(QPoint(225, button.first));
+            return QTest::qWaitFor([&] { return logged(button.second) > 0; }, 1000);
+        }));
+    }
     EXPECT_EQ(awaitResult(), "50 Coins has been added to your account");
     EXPECT_EQ(progress()->coins, 50);
 }

@@ -88,6 +88,14 @@ TEST_F(Saves, ADamagedFileIsKeptAndTheOthersStillLoad) {
     EXPECT_EQ(QDir(folder.path()).entryList({"*.damaged*"}).size(), std::ssize(damaged));
 }
 
+TEST_F(Saves, AFileThatCannotBeReadIsKeptToo) {
+    writeFile("gameSave.json/content", "precious");
+    launch();
+    progress()->AddCoins(1);
+    EXPECT_EQ(readFile("gameSave.json.damaged/content"), "precious");
+    EXPECT_EQ(readJson("gameSave.json")["currentCoins"], 1);
+}
+
 TEST_F(Saves, AFailedWriteIsLoggedAndPlayGoesOn) {
     writeFile("in the way", "");
     services.dataFolder = path("in the way");

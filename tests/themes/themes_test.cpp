@@ -90,6 +90,14 @@ TEST_F(Theming, AThemeIsOnDiskBeforeItsCoinsAreTaken) {
     EXPECT_EQ(boughtByThen, true);
 }
 
+TEST_F(Theming, AThemeThatCannotBeSavedCostsNothing) {
+    launchWith({{"currentCoins", 10}});
+    QDir().mkdir(path("Themes.json"));
+    tap("themesButton");
+    tap("buyTheme1");
+    EXPECT_EQ(progress()->coins, 10);
+}
+
 TEST_F(Theming, TheCoinVideoHasAnHourOfCooldownFromThePress) {
     launchWith({{"noADS", true}});
     tap("themesButton");

@@ -1,27 +1,26 @@
 #include "platform/scene/button.h"
 
 Button::Button(QQuickItem* parent) : Graphic(parent) {
-    // Qt Quick turns a touch into mouse events for an item that takes only those.
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Touches that Qt turns into mouse events would lose every second finger and every quick
+    // second tap.
+    setAcceptTouchEvents(true);
 }
 
-void Button::mousePressEvent(QMouseEvent*) {
-    setPressed(true);
+void Button::touchEvent(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchCancel)
+        setPressed(false);
+    else
+        follow(event->points().first());
 }
 
-void Button::mouseMoveEvent(QMouseEvent* event) {
-    setPressed(contains(event->position()));
-}
-
-void Button::mouseReleaseEvent(QMouseEvent*) {
-    if (!pressed)
-        return;
-    setPressed(false);
-    Q_EMIT tapped();
-}
-
-void Button::mouseUngrabEvent() {
-    setPressed(false);
+void Button::follow(const QEventPoint& point) {
+    const bool inside = contains(point.position());
+    const bool released = point.state() == QEventPoint::Released;
+    const bool isTap = released && pressed;
+    setPressed(inside && !released);
+    if (isTap)
+        Q_EMIT tapped();
 }
 
 void Button::setPressed(bool down) {

@@ -18,12 +18,15 @@ Q_SIGNALS:
     void pressedChanged();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseUngrabEvent() override;
+    void mousePressEvent(QMouseEvent* event) override { follow(event->point(0)); }
+    void mouseMoveEvent(QMouseEvent* event) override { follow(event->point(0)); }
+    void mouseReleaseEvent(QMouseEvent* event) override { follow(event->point(0)); }
+    void mouseUngrabEvent() override { setPressed(false); }
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override { setPressed(false); }
 
 private:
+    void follow(const QEventPoint& point);
     void setPressed(bool down);
 
     bool pressed = false;

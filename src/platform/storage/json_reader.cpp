@@ -1,11 +1,27 @@
 #include "platform/storage/json_reader.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <utility>
+
+namespace {
+
+/// Qt refuses a whole text for one number beyond a double's range, or one stray byte. With its
+/// numbers as texts and its stray bytes replaced, each field can decide for itself.
+QByteArray withNumbersAsTexts(const QByteArray& text) {
+    static const QRegularExpression numberOutsideTexts(
+        R"("(?:[^"\\]|\\.)*+"(*SKIP)(*FAIL)|(-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?))");
+    return QString::fromUtf8(text).replace(numberOutsideTexts, R"("\1")").toUtf8();
+}
+
+} // namespace
 
 QJsonObject json::parseObject(const QByteArray& text) {
     QJsonParseError problem;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &problem);
+    QJsonDocument document = QJsonDocument::fromJson(text, &problem);
+    if (problem.error == QJsonParseError::IllegalNumber ||
+        problem.error == QJsonParseError::IllegalUTF8String)
+        document = QJsonDocument::fromJson(withNumbersAsTexts(text), &problem);
     if (problem.error != QJsonParseError::NoError)
         throw Failure(problem.errorString());
     if (!document.isObject())
@@ -43,7 +59,12 @@ void json::read(const QJsonValue& value, float& field) {
 }
 
 void json::read(const QJsonValue& value, QString& field) {
-    if (value.isArray() || value.isObject())
-        throw Failure("not a text");
-    field = value.toVariant().toString();
+    if (value.isString() || value.isNull()) {
+        field = value.toString();
+        return;
+    }
+    // A whole number serves as its digits. Any other would not come out as it was written.
+    qint64 number = 0;
+    read(value, number);
+    field = QString::number(number);
 }
