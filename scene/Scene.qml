@@ -20,7 +20,6 @@ Item {
         id: game
         experimentMode: scene.experimentMode
         blockIDs: [1, 2, 3, 4, 5, 6, 7, 8]
-        levelsResource: "levels"
     }
     LevelChecker { gameManager: game }
     LevelGeneration {}

@@ -4,13 +4,19 @@
 #include "platform/platform.h"
 #include "platform/storage/json_reader.h"
 
+GameManager::GameManager()
+    : levelsBeingRead(std::async(std::launch::async, json::parse<DesignedLevels>,
+                                 platform().textResource("levels").value_or(""))) {}
+
 void GameManager::onCreated() {
     for (const int id : std::as_const(blockIDs))
         blocks.append(Blocks{id, {}});
+}
 
+void GameManager::onStarted() {
+    instance = this;
     try {
-        const QByteArray text = platform().textResource(levelsResource).value_or("");
-        levels = json::parse<DesignedLevels>(text).levels;
+        levels = levelsBeingRead.get().levels;
     } catch (const Failure& failure) {
         debugLog::error("Cannot read the designed levels: " + failure.message());
     }

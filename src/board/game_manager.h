@@ -3,6 +3,8 @@
 #include "board/layout.h"
 #include "platform/scene/component.h"
 
+#include <future>
+
 /// An entry of the block catalogue.
 struct Blocks {
     int blockID = 0;
@@ -16,8 +18,6 @@ class GameManager : public Component {
     Q_PROPERTY(bool experimentMode MEMBER experimentMode)
     /// The catalogue's ids, in the order of the themes' block sprites.
     Q_PROPERTY(QList<int> blockIDs MEMBER blockIDs)
-    /// The name of the text resource that holds the designed levels.
-    Q_PROPERTY(QString levelsResource MEMBER levelsResource)
 
 public:
     static inline QPointer<GameManager> instance;
@@ -31,11 +31,13 @@ public:
     /// The tube template of the level on the board.
     QQmlComponent* currentTubeslot = nullptr;
 
-    void onStarted() override { instance = this; }
+    GameManager();
+    void onStarted() override;
 
 private:
     void onCreated() override;
 
     QList<int> blockIDs;
-    QString levelsResource;
+    /// The levels are read on another thread while the rest of the scene is created.
+    std::future<DesignedLevels> levelsBeingRead;
 };
