@@ -8,7 +8,8 @@ InputField {
 
     property string title
     property string hint
-    property int keyboard: Qt.ImhNone
+    // Input method hints. It has no initial value, as the first use of Qt's enumerations is slow.
+    property int keyboard
     property bool masked: false
     // Spaces, slashes and whatever else is typed or pasted between the digits fall away.
     property bool digitsOnly: false
