@@ -63,6 +63,7 @@ InputField {
                 onVisibleChanged: focus = false
                 onAccepted: field.accepted()
                 onTextEdited: {
+                    // Taken as typed first, so that dropping a character is a change that shows.
                     field.text = text;
                     if (field.digitsOnly)
                         field.text = text.replace(/\D/g, "");

@@ -9,7 +9,7 @@ Button {
 
     // The name of a picture from assets/ui.
     property string icon
-    property url sprite: icon ? "qrc:/assets/ui/" + icon + ".svg" : ""
+    property url sprite: Style.sprite(icon)
     property int iconSize: 24
     property string text
     property color textColor: "white"

@@ -8,5 +8,5 @@ Picture {
 
     width: size
     height: size
-    sprite: name ? "qrc:/assets/ui/" + name + ".svg" : ""
+    sprite: Style.sprite(name)
 }

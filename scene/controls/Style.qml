@@ -23,4 +23,9 @@ QtObject {
 
     // Every button that clicks reports here, and the scene plays the sound.
     signal buttonClicked
+
+    // The picture of this name in assets/ui, or none for no name.
+    function sprite(name: string): string {
+        return name ? "qrc:/assets/ui/" + name + ".svg" : "";
+    }
 }

@@ -103,7 +103,6 @@ Item {
                 width: (actions.width - 12) / 2
                 icon: "themes"
                 text: "Themes"
-                textSize: 18
                 onTapped: menu.themesTapped()
             }
             GameButton {
@@ -111,7 +110,6 @@ Item {
                 width: (actions.width - 12) / 2
                 icon: "shop"
                 text: "Shop"
-                textSize: 18
                 onTapped: menu.shopTapped()
             }
         }

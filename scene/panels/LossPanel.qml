@@ -25,12 +25,9 @@ LostMenu {
         illustration: "stuck"
         title: "Out of moves"
 
-        Caption {
+        Paragraph {
             id: message
-            width: parent.width
             text: "So close! One more try?"
-            color: Style.muted
-            wrapMode: Text.Wrap
         }
         Notice {
             id: offline

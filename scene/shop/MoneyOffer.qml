@@ -53,7 +53,6 @@ Purchase {
         radius: 14
         color: Style.green
         text: price.text
-        textSize: 18
         enabled: offer.available
     }
 }

@@ -10,6 +10,8 @@ using namespace std::chrono_literals;
 using Result = HttpResponse::Result;
 
 struct RealHttp : PlatformTest {
+    RealHttp() { replace<NetworkHttp>(services.http); }
+
     ~RealHttp() override {
         server->stop();
         thread.join();
@@ -33,20 +35,9 @@ struct RealHttp : PlatformTest {
         return scheme + "://127.0.0.1:" + QString::number(port);
     }
 
-    HttpResponse fetch(const HttpRequest& request) {
-        std::optional<HttpResponse> response;
-        std::unique_ptr<HttpCall> call = client.send(request, [&](HttpResponse arrived) {
-            response = arrived;
-            call.reset();
-        });
-        EXPECT_TRUE(eventually([&] { return response.has_value(); }));
-        return response.value();
-    }
-
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<int> echoes = 0;
-    NetworkHttp client;
 };
 
 TEST_F(RealHttp, SendsAFormByteForByteAndNeverOnToARedirect) {
@@ -70,7 +61,7 @@ TEST_F(RealHttp, TellsItsFailuresApart) {
 
 TEST_F(RealHttp, ACancelledRequestNeverAnswers) {
     const QString base = serve(std::make_unique<httplib::Server>());
-    client.send({.url = base + "/echo"}, [](auto) { ADD_FAILURE(); }).reset();
+    services.http->send({.url = base + "/echo"}, [](auto) { ADD_FAILURE(); }).reset();
     EXPECT_TRUE(fetch({.url = base + "/echo"}).succeeded());
 }
 

@@ -39,14 +39,6 @@ struct Sandbox : ShopTest {
         return result();
     }
 
-    HttpResponse post(const QString& url, const QByteArray& form) {
-        std::optional<HttpResponse> response;
-        const auto call = services.http->send({.url = url, .form = form},
-                                              [&](auto answer) { response = answer; });
-        eventually([&] { return response.has_value(); });
-        return response.value();
-    }
-
     void useRealWebView() {
         qtWarningsFail = false;
         services.createWebView = engineWebView;
@@ -86,7 +78,7 @@ TEST_F(Sandbox, ReportsAnOrderPaidOnlyAfterItsPageWasPaid) {
     view()->visit(services.settings.paymentUrl + "/payment/success");
     ASSERT_TRUE(eventually([] { return logged("Order status is not 3") > 0; }));
 
-    post(page + "/pay", "x");
+    fetch({.url = page + "/pay", .form = "x"});
     EXPECT_EQ(awaitResult(), "All ads are removed from your account.");
 }
 
@@ -100,7 +92,7 @@ TEST_F(Sandbox, TreatsARepeatedRequestAsTheSameOrder) {
     services.http = std::move(realHttp);
 
     const auto orderOf = [this](const HttpRequest& request) {
-        const QJsonObject answer = json::parseObject(post(request.url, *request.form).body);
+        const QJsonObject answer = json::parseObject(fetch(request).body);
         return answer["data"].toObject().value("order_no").toString();
     };
     EXPECT_EQ(orderOf(requests[0]), orderOf(requests[0]));

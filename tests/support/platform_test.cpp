@@ -52,6 +52,16 @@ bool PlatformTest::eventually(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, 60'000);
 }
 
+HttpResponse PlatformTest::fetch(const HttpRequest& request) const {
+    std::optional<HttpResponse> response;
+    std::unique_ptr<HttpCall> call = services.http->send(request, [&](HttpResponse arrived) {
+        response = arrived;
+        call.reset();
+    });
+    EXPECT_TRUE(eventually([&] { return response.has_value(); }));
+    return response.value();
+}
+
 void PlatformTest::writeFile(const QString& fileName, const QByteArray& content) const {
     files::write(path(fileName), content);
 }

@@ -26,6 +26,8 @@ protected:
     void wait(double seconds) { time->advance(seconds); }
     /// Runs the event loop in real time, for what other processes and threads have to do.
     static bool eventually(const std::function<bool()>& condition);
+    /// Sends a request and waits for its response. The test must have put real HTTP in place.
+    HttpResponse fetch(const HttpRequest& request) const;
 
     QString path(const QString& fileName) const { return folder.filePath(fileName); }
     void writeFile(const QString& fileName, const QByteArray& content) const;
