@@ -1,59 +1,57 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtWebEngine
 import Decant
 
-// The in-app web view. Only this file imports the web engine, and it is loaded when the first page
-// opens. The default profile is off the record, so nothing is kept on disk.
+// The in-app web view. It is loaded when the first page opens, and the web engine with it.
+//
+// A page may open further windows, but only one is seen: the newest that has a page. Closing that
+// one brings back the one before it.
 WebSheet {
-    id: sheet
+    id: view
 
-    onLoadRequested: url => web.url = url
+    readonly property WebWindow shown:
+        Array.from(windows.children).filter(web => web.isFirst || web.hasPage).pop() ?? null
+
+    function openWindow(isFirst: bool): WebWindow {
+        return windowTemplate.createObject(windows, {isFirst: isFirst}) as WebWindow;
+    }
+
+    onLoadRequested: url => openWindow(true).url = url
+    onShownChanged: shown?.forceActiveFocus()
+
+    Component {
+        id: windowTemplate
+
+        WebWindow {
+            id: web
+            anchors.fill: parent
+            sheet: view
+            visible: view.shown === web
+            onAsked: question => dialog.ask(question)
+            onNewWindowRequested: request => {
+                if (request.userInitiated)
+                    request.openIn(view.openWindow(false));
+            }
+        }
+    }
 
     Button { anchors.fill: parent }
-    Rectangle { anchors.fill: web }
 
-    WebEngineView {
-        id: web
+    Rectangle {
+        id: windows
         anchors.fill: parent
         anchors.topMargin: bar.height
-        backgroundColor: sheet.backgroundColor
-        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
+    }
 
-        Component.onCompleted: forceActiveFocus()
-        onContextMenuRequested: request => request.accepted = true
-        // There is one view, so a link to a new window opens here.
-        onNewWindowRequested: request => {
-            if (request.userInitiated && sheet.isWebAddress(request.requestedUrl))
-                url = request.requestedUrl;
-        }
-        onWindowCloseRequested: sheet.closeRequested()
-        onLoadProgressChanged: sheet.progressChanged(loadProgress / 100)
-        onRenderProcessTerminated: (status, code) => sheet.loadFailed(code, "The page crashed", url)
-
-        onNavigationRequested: request => {
-            if (!request.isMainFrame)
-                return;
-            // A redirect never shows as a started load.
-            if (request.navigationType === WebEngineNavigationRequest.RedirectNavigation)
-                sheet.pageStarted(request.url);
-            if (!sheet.isWebAddress(request.url))
-                request.reject();
-        }
-
-        onLoadingChanged: load => {
-            if (load.status === WebEngineView.LoadStartedStatus)
-                sheet.pageStarted(load.url);
-            // A page with an error status has arrived all the same. Real errors are negative.
-            else if (load.status === WebEngineView.LoadSucceededStatus || load.errorCode >= 400)
-                sheet.pageFinished(load.errorCode, load.url);
-            else if (load.status === WebEngineView.LoadFailedStatus)
-                sheet.loadFailed(load.errorCode, load.errorString, load.url);
-        }
+    PageDialog {
+        id: dialog
+        anchors.fill: windows
+        onVisibleChanged: if (!visible) view.shown?.forceActiveFocus()
     }
 
     Rectangle {
         id: bar
-        width: sheet.width
+        width: view.width
         height: 72
         color: Style.card
 
@@ -67,14 +65,14 @@ WebSheet {
             objectName: "webViewCloseButton"
             x: bar.width - width - Style.margin
             y: 10
-            icon: "close"
+            icon: view.shown && !view.shown.isFirst ? "back" : "close"
             color: Style.slate
-            onTapped: sheet.closeRequested()
+            onTapped: view.shown?.close()
         }
         Rectangle {
             anchors.bottom: parent.bottom
-            visible: web.loading
-            width: bar.width * web.loadProgress / 100
+            visible: view.shown?.loading ?? false
+            width: bar.width * (view.shown?.loadProgress ?? 0) / 100
             height: 3
             color: Style.gold
         }

@@ -62,7 +62,7 @@ StorePurchases {
         id: result
         visible: false
         title: "Your purchase"
-        onVisibleChanged: if (visible) method.visible = form.visible = false
+        onVisibleChanged: if (visible) checkout.closeCheckout()
 
         Rectangle {
             width: parent.width

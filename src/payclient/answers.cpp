@@ -49,7 +49,7 @@ bool WebPost::ProcessPaypalPostResponse(const HttpResponse& request, const QStri
 bool WebPost::ProcessCreditCardPostResponse(const HttpResponse& request, const QString& context) {
     return process(context, "", [&request] {
         const CreditCardResponseJson answer = answerWithData<CreditCardData>(request);
-        if (answer.data->step == "complete") {
+        if (answer.data->isComplete()) {
             if (!StorePurchases::instance)
                 throw Failure("there is no purchase controller");
             StorePurchases::instance->handlePaidOrder(answer.data->order_no);

@@ -77,13 +77,22 @@ struct CreditCardData {
     std::optional<CreditCardMonitor> monitor;
     QList<CreditCardHelper> helpers;
 
+    /// The card has been charged, and no page follows.
+    bool isComplete() const { return step == "complete"; }
+
     static void fields(auto& self, auto& field) {
+        const auto neededForPage = [&](const char* key, auto& value) {
+            if (self.isComplete())
+                field.lenient(key, value);
+            else
+                field(key, value);
+        };
         field("step", self.step);
-        field("order_no", self.order_no);
+        neededForPage("order_no", self.order_no);
         field.lenient("app_order_id", self.app_order_id);
         field.lenient("status", self.status);
         field.lenient("source_name", self.source_name);
-        field("url", self.url);
+        neededForPage("url", self.url);
         field.lenient("monitor", self.monitor);
         field.lenient("helpers", self.helpers);
     }

@@ -59,6 +59,8 @@ Sequence WebViewController::checkOrder() {
     };
     const Callback onFailed = [] { debugLog::info("Order check failed"); };
     co_await WebPost::CheckOrder(onComplete, onFailed);
+    // Whatever the check found, the payer may have paid, and is not invited to pay again.
+    StorePurchases::instance->closeCheckout();
 }
 
 void WebViewController::OnPageStarted(WebView*, const QString& url) {

@@ -23,6 +23,11 @@ void StorePurchases::ChooseCreditCardPayment() {
     creditCardPanel->setVisible(true);
 }
 
+void StorePurchases::closeCheckout() {
+    choosePanel->setVisible(false);
+    creditCardPanel->setVisible(false);
+}
+
 std::function<void()> StorePurchases::beginPurchase(const QString& productID) {
     id = productID;
     purchaseGranted = false;

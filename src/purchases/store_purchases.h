@@ -60,6 +60,8 @@ public:
     void PurchaseProduct(const QString& productID);
     Q_INVOKABLE void ConfirmPaypalPayment();
     Q_INVOKABLE void ChooseCreditCardPayment();
+    /// Closes the choice of method and the card form.
+    Q_INVOKABLE void closeCheckout();
     Sequence PurchasePaypalRequest(QString productID);
     Sequence PurchaseCreditCardRequest(QString productID, QString cardNumber, QString cvc,
                                        QString year, QString month, QString firstName,

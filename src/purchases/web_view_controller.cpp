@@ -5,6 +5,7 @@
 #include "platform/debug_log.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "purchases/store_purchases.h"
 
 Sequence WebViewController::CreateWebViewAsync() {
     co_await nextFrame();
@@ -20,6 +21,8 @@ void WebViewController::OpenUrl(const QString& url, const std::optional<QString>
     }
     ForceRecreateWebView();
     shownOrder = orderNumber;
+    // Left under the page, it would take keys, and come back ready to pay a second time.
+    StorePurchases::instance->creditCardPanel->setVisible(false);
     LoadUrlImmediately(url);
 }
 

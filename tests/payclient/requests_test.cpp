@@ -131,6 +131,7 @@ TEST_F(Requests, AnOrderIsPaidOnlyIfTheFieldsThatAreReadSaySo) {
         {R"({"status": 1, "data": {"status": 3e400}})", "Response processing failed"},
         {R"({"status": 0, "data": {"status": 3}})", "Check order: "},
         {R"({"status": 1, "data": {"status": 2}})", "Order status is not 3 - Order not found"},
+        {R"({"status": 1, "data": {"status": 4}})", "Order status is not 3 - Order not found"},
         {R"({"status": 1, "data": {"status": 4294967299}})", "Response processing failed"},
         {R"({"status": null, "data": {"status": 3}})", "Response processing failed"},
         {R"({"status": 1, "data": null})", "error: Response data is null - Order not found"},
@@ -160,6 +161,8 @@ TEST_F(Requests, APaymentAnswerOpensItsPageEvenWhenItCountsAsFailed) {
         {true, R"({"data": {"step": "webview", "url": "https://p", "order_no": "N"}})", true, true},
         {true, R"({"data": {"url": "https://p", "order_no": "N"}})", false, true},
         {true, R"({"status": null, "data": {"step": "complete", "order_no": "N"}})", true, false},
+        {true, R"({"data": {"step": "webview", "url": "https://p", "order_no": 1e23}})", false,
+         false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.body);

@@ -1,5 +1,7 @@
 #include "support/shop_test.h"
 
+#include <QTest>
+
 namespace {
 
 constexpr auto success = "https://pay.example/api/v1/payment/success";
@@ -175,6 +177,57 @@ TEST_F(Buying, TwoReportsAreTwoOrdersOnlyIfTheirNumbersDiffer) {
                      R"({"data": {"step": "complete", "order_no": ")" + test.completed + "\"}}");
         http->answer("orders", paid);
         EXPECT_EQ(progress()->coins, test.coins) << &test - cases;
+    }
+}
+
+TEST_F(Buying, AChargedCardIsGrantedOnceWhateverElseItsAnswerHolds) {
+    launch();
+    tap("shopButton");
+    int coins = 0;
+    for (const QByteArray oddField : {R"("url": false)", R"("order_no": 12345678901234567890123)",
+                                      R"("order_no": {}, "url": [])"}) {
+        tap("buy_coins1");
+        fillCardForm("4242424242424242");
+        tap("cardConfirmButton");
+        http->answer("credit_card", R"({"data": {"step": "complete", )" + oddField + "}}");
+        wait(20);
+        ASSERT_EQ(http->pending("credit_card"), 0) << oddField.constData();
+        EXPECT_EQ(progress()->coins, coins += 50);
+        tap("resultCloseButton");
+    }
+}
+
+TEST_F(Buying, APageEmptiesTheCardFormAndItsSuccessLeavesNothingToPayAgainWith) {
+    const struct {
+        std::function<void()> ending;
+        bool offersMethods;
+    } cases[] = {
+        {[] { view()->close(); }, true},
+        {[] { view()->visit("https://x/payment/cancel"); }, true},
+        {[this] {
+             view()->visit(success);
+             failFiveTimes("orders");
+         },
+         false},
+        {[this] {
+             device->online = false;
+             view()->visit(success);
+         },
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        launchAndChoose("coins1");
+        fillCardForm("4242424242424242");
+        tap("cardConfirmButton");
+        http->answer("credit_card", R"({"data": {"step": "webview", "url": "https://p"}})");
+        QTest::keyClick(window.get(), 'x');
+        EXPECT_EQ(shop()->cardNumInputField->text() + shop()->cvcInputField->text() +
+                      shop()->lastNameInputField->text(),
+                  "");
+        test.ending();
+        EXPECT_FALSE(shows("cardConfirmButton") || shows("resultCloseButton"));
+        EXPECT_EQ(shows("payPalButton"), test.offersMethods);
     }
 }
 

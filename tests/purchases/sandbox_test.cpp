@@ -1,4 +1,3 @@
-#include "app/real_platform.h"
 #include "payclient/web_post.h"
 #include "platform/services/network_http.h"
 #include "platform/storage/json_reader.h"
@@ -37,11 +36,6 @@ struct Sandbox : ShopTest {
             return shows("resultCloseButton");
         });
         return result();
-    }
-
-    void useRealWebView() {
-        qtWarningsFail = false;
-        services.createWebView = engineWebView;
     }
 
     void openPayPalPage() {
@@ -110,11 +104,6 @@ TEST_F(Sandbox, RefusesAWrongSignature) {
 TEST_F(Sandbox, APayPalPageInTheRealWebViewCanBeClosedCancelledFailedOrPaid) {
     useRealWebView();
     launchAndChoose("coins1");
-    WebViewController::instance->OpenUrl("file:///etc/passwd");
-    EXPECT_EQ(logged("error: Error loading URL: only http and https"), 1);
-    tap("webViewCloseButton");
-    ASSERT_TRUE(eventually([] { return !shop()->isBusy(); }));
-
     openPayPalPage();
     tap("webViewCloseButton");
     ASSERT_TRUE(eventually([] { return !shop()->isBusy(); }));

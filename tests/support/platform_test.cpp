@@ -83,4 +83,6 @@ void PlatformTest::takeMessage(QtMsgType type, const QMessageLogContext& from,
                    text);
     else if (type != QtDebugMsg && type != QtInfoMsg && (qtWarningsFail || text.contains(".qml")))
         ADD_FAILURE() << text.toStdString();
+    else
+        log.append(text);
 }

@@ -34,8 +34,8 @@ protected:
     QByteArray readFile(const QString& fileName) const;
     QJsonObject readJson(const QString& fileName) const;
 
-    /// How many lines of the debug log hold this text. An error's line starts with "error: ", a
-    /// warning's with "warning: ".
+    /// How many lines of the log hold this text. The game's errors start with "error: ", its
+    /// warnings with "warning: ".
     static qsizetype logged(const QString& text) { return log.filter(text).size(); }
 
     static inline QStringList log;

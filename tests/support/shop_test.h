@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/real_platform.h"
 #include "purchases/store_purchases.h"
 #include "purchases/web_view_controller.h"
 #include "support/game_test.h"
@@ -11,6 +12,12 @@ protected:
     static QString result() { return shop()->storeManager->purchaseText->text(); }
     static FakeWebView* view() {
         return dynamic_cast<FakeWebView*>(WebViewController::instance->webView.get());
+    }
+
+    /// A test that calls this needs "RealWebView" in its name, for the sanitizers' sake.
+    void useRealWebView() {
+        qtWarningsFail = false;
+        services.createWebView = engineWebView;
     }
 
     void launchAndChoose(const QString& productID) {

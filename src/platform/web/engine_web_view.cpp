@@ -39,10 +39,11 @@ void EngineWebView::hide(Transition transition) {
 }
 
 void EngineWebView::load(const QString& url) {
-    if (!WebSheet::isWebAddress(url))
-        throw Failure("only http and https pages can be opened");
     createSheet();
-    Q_EMIT sheet->loadRequested(url);
+    if (WebSheet::isWebAddress(url))
+        Q_EMIT sheet->loadRequested(url);
+    else
+        Q_EMIT sheet->loadFailed(0, "Only http and https pages can be opened", url);
 }
 
 void EngineWebView::createSheet() {

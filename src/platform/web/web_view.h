@@ -12,11 +12,12 @@ class WebViewListener {
 public:
     virtual ~WebViewListener() = default;
 
-    /// The target of a redirect counts as a started page.
+    /// Every address that the view is sent to starts one page, the target of a redirect included.
     virtual void OnPageStarted(WebView* view, const QString& url) = 0;
     virtual void OnPageProgressChanged(WebView* view, float progress) = 0;
     virtual void OnPageFinished(WebView* view, int statusCode, const QString& url) = 0;
-    /// The payload is the address that failed to load.
+    /// The payload is the address that failed to load. A first page that is refused or never
+    /// arrives has failed too.
     virtual void OnLoadingErrorReceived(WebView* view, int errorCode, const QString& errorMessage,
                                         const QString& payload) = 0;
     /// The player wants the view closed. Answers whether it may close.
