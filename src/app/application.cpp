@@ -8,9 +8,13 @@
 #include <QIcon>
 #include <QStandardPaths>
 
-Application::Application() {
+QString Application::dataFolder() {
     QCoreApplication::setApplicationName("decant");
-    useRealServices(services, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+Application::Application() {
+    useRealServices(services, dataFolder());
     auto* scheduler = new LiveScheduler;
     auto* soundCard = new SoundCard;
     services.scheduler.reset(scheduler);

@@ -8,6 +8,9 @@ class Application {
 public:
     Application();
 
+    /// Where the save files are. It can be asked before anything of Qt is set up.
+    static QString dataFolder();
+
     GameWindow& window() { return *gameWindow; }
 
 private:

@@ -33,6 +33,7 @@ void useRealServices(Platform& services, const QString& dataFolder) {
     services.appVersion = builtInVersion;
     services.dataFolder = dataFolder;
     services.device = std::make_unique<SystemDevice>();
+    services.saver = std::make_unique<FileSaver>();
     services.preferences = std::make_unique<Preferences>(dataFolder + "/preferences.json");
     services.http = std::make_unique<NetworkHttp>();
     services.ads = std::make_unique<HouseAdService>();

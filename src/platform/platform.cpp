@@ -12,8 +12,9 @@ Platform::Platform() {
 }
 
 Platform::~Platform() {
-    // Its sequences call off their waits through the platform.
+    // Their sequences call off their waits through the platform.
     ads.reset();
+    saver.reset();
     current = nullptr;
 }
 

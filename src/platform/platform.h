@@ -6,6 +6,7 @@
 #include "platform/services/device.h"
 #include "platform/services/http.h"
 #include "platform/settings.h"
+#include "platform/storage/file_saver.h"
 #include "platform/storage/preferences.h"
 #include "platform/web/web_view.h"
 
@@ -29,6 +30,7 @@ struct Platform {
 
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Device> device;
+    std::unique_ptr<FileSaver> saver;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;
     std::unique_ptr<AudioOutput> audio;

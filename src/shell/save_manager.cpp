@@ -6,18 +6,7 @@
 #include "platform/storage/json_reader.h"
 #include "platform/storage/json_writer.h"
 
-#include <QSet>
-
 namespace {
-
-/// Damaged files that could not be moved aside yet. No save may replace them.
-QSet<QString> damagedInPlace;
-
-void keepIfDamaged(const QString& path) {
-    if (damagedInPlace.contains(path) && files::exists(path))
-        debugLog::error("The damaged " + path + " is kept as " + files::setAside(path));
-    damagedInPlace.remove(path);
-}
 
 void validate(const auto&) {}
 
@@ -28,14 +17,21 @@ void validate(const ProfileData& profile) {
 
 template <class Record>
 bool save(const QString& path, const Record& record) {
+    return platform().saver->save(path, json::indented(record) + '\n');
+}
+
+/// A damaged file is set aside and gives none.
+template <class Record>
+std::optional<Record> parse(const QString& path, const QByteArray& text) {
     try {
-        keepIfDamaged(path);
-        files::write(path, json::indented(record) + '\n');
-        return true;
+        const auto record = json::parse<Record>(text);
+        validate(record);
+        return record;
     } catch (const Failure& failure) {
-        debugLog::error("Cannot write " + path + ": " + failure.message());
-        return false;
+        debugLog::error("Cannot read " + path + ": " + failure.message());
     }
+    debugLog::error("The damaged " + path + " is kept as " + files::setAside(path));
+    return std::nullopt;
 }
 
 template <class Record>
@@ -45,19 +41,13 @@ std::optional<Record> load(const QString& path) {
         return std::nullopt;
     }
     try {
-        const auto record = json::parse<Record>(files::read(path));
-        validate(record);
-        return record;
+        return parse<Record>(path, files::read(path));
     } catch (const Failure& failure) {
+        // The fault is the disk's, and may have passed by the next launch.
         debugLog::error("Cannot read " + path + ": " + failure.message());
+        platform().saver->preserve(path);
+        return std::nullopt;
     }
-    try {
-        damagedInPlace.insert(path);
-        keepIfDamaged(path);
-    } catch (const Failure& failure) {
-        debugLog::error("Cannot replace " + path + ": " + failure.message());
-    }
-    return std::nullopt;
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 #include <optional>
 
 /// Turns records into the three save files and back. Failures are logged, never thrown; a save says
-/// whether it reached the disk.
+/// whether it reached the disk, and is tried again later if it did not.
 ///
-/// A file that is missing or damaged loads as none. A damaged one is kept under a new name and is
-/// never overwritten.
+/// A file that is missing, damaged or unreadable loads as none, and nothing in it is overwritten: a
+/// damaged one is kept under a new name at once, an unreadable one when a save would replace it.
 class SaveManager {
 public:
     static constexpr int currentProfileDataVersion = 2;

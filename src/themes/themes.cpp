@@ -14,14 +14,24 @@ void Themes::buyThemeBTN() {
     }
 
     const auto number = manager->numberOf(themeID);
-    if (number) {
-        manager->themes[*number]->bought = true;
-        manager->SelectTheme(*number);
+    if (!number) {
+        progress->SaveThemes();
+        return;
     }
+    const int previous = int(manager->themes.indexOf(manager->currentTheme));
+    manager->themes[*number]->bought = true;
+    manager->SelectTheme(*number);
+
     // It is paid for only once it is on disk, so neither a kill nor a failed write costs the
     // player.
-    if (progress->SaveThemes() && number)
+    if (progress->SaveThemes()) {
         progress->RemoveCoins(themePrice);
+        return;
+    }
+    // Saved again without it, or the retry of the failed save would give it away.
+    manager->themes[*number]->bought = false;
+    manager->SelectTheme(previous);
+    progress->SaveThemes();
 }
 
 void Themes::selectThemeBTN() {

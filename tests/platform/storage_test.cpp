@@ -1,4 +1,5 @@
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/json_reader.h"
 #include "platform/storage/json_writer.h"
 #include "support/platform_test.h"
@@ -59,7 +60,7 @@ TEST_F(Storage, AWriteReplacesTheFileAndNeverTouchesTheOldContent) {
     EXPECT_EQ(readFile("save"), "new");
 }
 
-TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
+TEST_F(Storage, AFullOrFailingDiskLeavesTheOldFileWhole) {
     writeFile("save", "old");
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
@@ -69,9 +70,28 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &tenBytes);
     EXPECT_THROW(writeFile("save", QByteArray(300, 'x')), Failure);
     setrlimit(RLIMIT_FSIZE, &normal);
+    diskFails = true;
+    EXPECT_THROW(writeFile("save", "new"), Failure);
 
     EXPECT_EQ(readFile("save"), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Storage, OnlyNoSuchFileMeansMissing) {
+    EXPECT_FALSE(files::exists(path("save")));
+    ASSERT_TRUE(QFile::link(path("save"), path("save")));
+    EXPECT_TRUE(files::exists(path("save"))) << "The check fails on a link to itself";
+}
+
+TEST_F(Storage, AFolderHasOneLockAtATimeAndOneThatCannotBeMadeStopsNobody) {
+    std::optional<FolderLock> first(path("data"));
+    EXPECT_FALSE(first->isTaken());
+    EXPECT_TRUE(FolderLock(path("data")).isTaken());
+    first.reset();
+    EXPECT_FALSE(FolderLock(path("data")).isTaken());
+
+    writeFile("in the way", "");
+    EXPECT_FALSE(FolderLock(path("in the way/data")).isTaken());
 }
 
 } // namespace

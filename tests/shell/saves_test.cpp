@@ -88,12 +88,43 @@ TEST_F(Saves, ADamagedFileIsKeptAndTheOthersStillLoad) {
     EXPECT_EQ(QDir(folder.path()).entryList({"*.damaged*"}).size(), std::ssize(damaged));
 }
 
-TEST_F(Saves, AFileThatCannotBeReadIsKeptToo) {
+TEST_F(Saves, AFileThatCannotBeReadStaysUntilASaveReplacesItAndIsKeptThen) {
     writeFile("gameSave.json/content", "precious");
     launch();
+    diskFails = true;
+    progress()->AddCoins(1);
+    EXPECT_EQ(readFile("gameSave.json/content"), "precious");
+
+    diskFails = false;
+    progress()->AddCoins(1);
     progress()->AddCoins(1);
     EXPECT_EQ(readFile("gameSave.json.damaged/content"), "precious");
-    EXPECT_EQ(readJson("gameSave.json")["currentCoins"], 1);
+    EXPECT_EQ(readJson("gameSave.json")["currentCoins"], 3);
+    EXPECT_EQ(QDir(folder.path()).entryList({"gameSave*"}).size(), 2);
+}
+
+TEST_F(Saves, OneThatFailedIsMadeUpForSoonOrAtQuitUnlessALaterOneSucceeds) {
+    const struct {
+        std::function<void()> then;
+        int coins;
+    } cases[] = {
+        {[this] { wait(2); }, 50},
+        {[this] { launch(); }, 50},
+        {[] { progress()->AddCoins(1); }, 51},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        launchWith({});
+        diskFails = true;
+        progress()->AddCoins(50);
+        wait(9);
+        diskFails = false;
+        test.then();
+        EXPECT_EQ(readJson("gameSave.json")["currentCoins"], test.coins);
+        EXPECT_FALSE(time->nextDue()) << "No timer runs while everything is saved";
+        launch();
+        EXPECT_EQ(progress()->coins, test.coins);
+    }
 }
 
 TEST_F(Saves, AFailedWriteIsLoggedAndPlayGoesOn) {

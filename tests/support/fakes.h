@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+/// While this is set, nothing that the test program writes reaches the disk: its sync fails.
+inline bool diskFails = false;
+
 /// Game time that passes only when a test says so.
 class ManualScheduler : public Scheduler {
 public:

@@ -46,6 +46,7 @@ void GameTest::launch(const QVariantMap& testerSwitches) {
     if (dynamic_cast<HouseAdService*>(services.ads.get()))
         replace<HouseAdService>(services.ads);
     window.reset();
+    replace<FileSaver>(services.saver);
     services.preferences = std::make_unique<Preferences>(path("preferences.json"));
     GameManager::noADS = false;
     TubeManager::canRearange = true;

@@ -6,6 +6,16 @@
 #include "platform/storage/json_reader.h"
 
 #include <QTest>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+/// Takes the place of the C library's.
+extern "C" int fdatasync(int descriptor) {
+    if (!diskFails)
+        return int(syscall(SYS_fdatasync, descriptor));
+    errno = EIO;
+    return -1;
+}
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -18,6 +28,7 @@ void PrintTo(const QByteArray& bytes, std::ostream* out) {
 PlatformTest::PlatformTest() {
     log.clear();
     qtWarningsFail = true;
+    diskFails = false;
     qInstallMessageHandler(takeMessage);
     WebPost::cachedDeviceId.clear();
     WebPost::order_no.clear();

@@ -90,12 +90,24 @@ TEST_F(Theming, AThemeIsOnDiskBeforeItsCoinsAreTaken) {
     EXPECT_EQ(boughtByThen, true);
 }
 
-TEST_F(Theming, AThemeThatCannotBeSavedCostsNothing) {
-    launchWith({{"currentCoins", 10}});
-    QDir().mkdir(path("Themes.json"));
+TEST_F(Theming, AThemeThatCannotBeSavedIsTakenBackAndCostsNothing) {
+    launchWith({{"currentCoins", 35}});
     tap("themesButton");
     tap("buyTheme1");
-    EXPECT_EQ(progress()->coins, 10);
+    diskFails = true;
+    tap("buyTheme2");
+    const auto expectOnlyTheFirstPurchase = [] {
+        EXPECT_EQ(progress()->coins, 25);
+        EXPECT_EQ(manager()->currentTheme->themeID, 1);
+        EXPECT_FALSE(manager()->themes[2]->bought);
+    };
+    expectOnlyTheFirstPurchase();
+    EXPECT_TRUE(shows("buyTheme2"));
+
+    diskFails = false;
+    wait(2);
+    launch();
+    expectOnlyTheFirstPurchase();
 }
 
 TEST_F(Theming, TheCoinVideoHasAnHourOfCooldownFromThePress) {

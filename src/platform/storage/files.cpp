@@ -4,24 +4,34 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
+/// Takes the result of a sync. A file system that has no such thing has not failed.
+void checkSync(int result) {
+    if (result != 0 && errno != EINVAL)
+        throw Failure(qt_error_string(errno));
+}
+
 /// A rename lasts through a power failure only once its folder has reached the disk.
-void syncFolder(const QString& folder) {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+void syncFolderOf(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return;
-    ::fsync(descriptor);
-    ::close(descriptor);
+    const QScopeGuard closing([descriptor] { ::close(descriptor); });
+    checkSync(::fsync(descriptor));
 }
 
 } // namespace
 
 bool files::exists(const QString& path) {
-    return QFileInfo::exists(path);
+    return ::access(QFile::encodeName(path).constData(), F_OK) == 0 ||
+           (errno != ENOENT && errno != ENOTDIR);
 }
 
 QByteArray files::read(const QString& path) {
@@ -33,22 +43,28 @@ QByteArray files::read(const QString& path) {
 }
 
 void files::write(const QString& path, const QByteArray& content) {
-    const QString folder = QFileInfo(path).absolutePath();
-    QDir().mkpath(folder);
+    QDir().mkpath(QFileInfo(path).absolutePath());
 
-    // Without the explicit flush, a full disk can go unnoticed and a short file be committed.
+    // A commit flushes and syncs too, but goes ahead whether or not that worked.
     QSaveFile file(path);
-    if (!file.open(QFile::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
-        !file.commit())
+    if (!file.open(QFile::WriteOnly) || file.write(content) != content.size() || !file.flush())
         throw Failure(file.errorString());
-    syncFolder(folder);
+    checkSync(::fdatasync(file.handle()));
+    if (!file.commit())
+        throw Failure(file.errorString());
+    syncFolderOf(path);
+}
+
+void files::rename(const QString& path, const QString& newPath) {
+    if (!QDir().rename(path, newPath))
+        throw Failure("it cannot be renamed to " + newPath);
+    syncFolderOf(newPath);
 }
 
 QString files::setAside(const QString& path) {
     QString keptAs = path + ".damaged";
-    for (int number = 2; exists(keptAs); ++number)
+    for (int number = 2; QFileInfo::exists(keptAs); ++number)
         keptAs = path + ".damaged-" + QString::number(number);
-    if (!QDir().rename(path, keptAs))
-        throw Failure("it is damaged and cannot be moved out of the way");
+    rename(path, keptAs);
     return keptAs;
 }

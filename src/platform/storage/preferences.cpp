@@ -2,6 +2,7 @@
 
 #include "platform/debug_log.h"
 #include "platform/failure.h"
+#include "platform/platform.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_reader.h"
 
@@ -27,9 +28,5 @@ void Preferences::setValue(const QString& key, const QString& text) {
 }
 
 void Preferences::save() const {
-    try {
-        files::write(path, QJsonDocument(values).toJson());
-    } catch (const Failure& failure) {
-        debugLog::error("Cannot write " + path + ": " + failure.message());
-    }
+    platform().saver->save(path, QJsonDocument(values).toJson());
 }
