@@ -7,7 +7,7 @@ Ability {
 
     property alias name: button.objectName
     property alias icon: button.icon
-    readonly property bool spent: Number(count.text) < 1
+    readonly property bool spent: abilityCount < 1
 
     width: 76
     height: 58

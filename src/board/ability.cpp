@@ -5,8 +5,13 @@
 #include "shell/menu_manager.h"
 
 void Ability::UpdateData() {
-    abilityCount = FindAbility(abilityID);
-    countTMP->setNumber(abilityCount);
+    setCount(FindAbility(abilityID));
+}
+
+void Ability::setCount(int count) {
+    abilityCount = count;
+    countTMP->setNumber(count);
+    Q_EMIT abilityCountChanged();
 }
 
 int Ability::FindAbility(int abilityID) {
@@ -20,7 +25,7 @@ void Ability::UseAbility() {
     if (TubeManager::delayAbility || abilityCount < 1 || nothingToUndo || board->isWinPending())
         return;
 
-    countTMP->setNumber(--abilityCount);
+    setCount(abilityCount - 1);
     if (int* stored = MenuManager::instance->chargesOf(abilityID))
         *stored = saturatingAdd(*stored, -1);
     board->UseAbility(abilityID);

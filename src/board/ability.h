@@ -8,6 +8,7 @@ class Ability : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int abilityID MEMBER abilityID)
+    Q_PROPERTY(int abilityCount MEMBER abilityCount NOTIFY abilityCountChanged)
     Q_PROPERTY(Label* countTMP MEMBER countTMP)
 
 public:
@@ -25,6 +26,10 @@ public:
     static int FindAbility(int abilityID);
     Q_INVOKABLE void UseAbility();
 
+Q_SIGNALS:
+    void abilityCountChanged();
+
 private:
+    void setCount(int count);
     static Sequence delayAbility();
 };

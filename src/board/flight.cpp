@@ -14,20 +14,23 @@ void TubeSlot::PrepareBlocksToAnimate(QPointF startPos, const QUrl& icon) {
     tubeManager->tempSlots.append(block);
 }
 
-// A flight owns its block, so the block also goes when the flight ends early with its tube.
+TubeSlot::FlyingBlock TubeSlot::takeOver(TempBlock* block) {
+    // It is still drawn by the item that it was made under, but no longer deleted with it.
+    block->setParent(nullptr);
+    return FlyingBlock(block);
+}
 
 void TubeSlot::StartMovingAnimation(TempBlock* block, Slot* slot, QPointF endPos) {
-    startSequence(MovingAnimatedBlock(FlyingBlock(block), slot, endPos));
+    startSequence(MovingAnimatedBlock(takeOver(block), slot, endPos));
 }
 
 void TubeSlot::StartMovingAnimationUndo(TempBlock* block, Slot* slot, QPointF endPos) {
-    startSequence(MovingAnimatedBlockUndo(FlyingBlock(block), slot, endPos));
+    startSequence(MovingAnimatedBlockUndo(takeOver(block), slot, endPos));
 }
 
 Sequence TubeSlot::MovingAnimatedBlock(FlyingBlock block, Slot* slot, QPointF endPos) {
     co_await fly(block.get(), slot, endPos);
-    if (slot->awaits(block.get()))
-        CheckForComplete();
+    CheckForComplete();
 }
 
 Sequence TubeSlot::MovingAnimatedBlockUndo(FlyingBlock block, Slot* slot, QPointF endPos) {

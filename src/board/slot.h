@@ -31,7 +31,7 @@ public:
     void setLifted(bool isLifted);
 
     /// A place waits for the block that flies to it. When it is emptied or refilled meanwhile, that
-    /// block vanishes and its arrival means nothing.
+    /// block vanishes, and its arrival does not show the place.
     void await(TempBlock* block) { awaited = block; }
     bool awaits(const TempBlock* block) const { return awaited == block; }
 

@@ -55,8 +55,10 @@ Q_SIGNALS:
     void numberChanged();
 
 private:
+    /// A flight alone owns its block, so the block also goes when the flight ends with its tube.
     using FlyingBlock = std::unique_ptr<TempBlock>;
 
+    static FlyingBlock takeOver(TempBlock* block);
     Sequence MovingAnimatedBlock(FlyingBlock block, Slot* slot, QPointF endPos);
     Sequence MovingAnimatedBlockUndo(FlyingBlock block, Slot* slot, QPointF endPos);
     Sequence fly(TempBlock* block, Slot* slot, QPointF endPos);

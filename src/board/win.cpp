@@ -43,8 +43,8 @@ Sequence TubeManager::FinishAnimation() {
 
     progress->currentLevel = saturatingAdd(progress->currentLevel, 1);
     winMenu->UpdateScore(progress->CalculateScore(currentMoves));
-    progress->SaveGame();
     AudioManager::instance->WinSound();
+    // The coins come last, so that their one save also holds the level and the score.
     progress->AddCoins(reward);
 
     levelAlreadyGenerated = false;

@@ -52,6 +52,8 @@ TEST_F(Abilities, ShareACooldownThatEndsEvenInTheMenu) {
     wait(2);
     tap("reshuffleButton");
     EXPECT_EQ(progress()->abilityCount2, 0) << "The last charge is spent, and no more";
+    EXPECT_FALSE(board()->abilities[0]->property("spent").toBool());
+    EXPECT_TRUE(board()->abilities[1]->property("spent").toBool());
 }
 
 TEST_F(Abilities, TheThirdSpendsAChargeOnNothing) {

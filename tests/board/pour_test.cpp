@@ -90,6 +90,16 @@ TEST_F(Pouring, NoPlaceShowsABlockThatLeftItDuringItsFlight) {
     }
 }
 
+TEST_F(Pouring, AFlyingBlockBelongsToItsFlightAlone) {
+    playBoard("0012 0000 0000");
+    pour(0, 1);
+    const QPointer block = visible<TempBlock>().at(0);
+    delete board()->tempSlotParent;
+    ASSERT_TRUE(block);
+    window.reset();
+    EXPECT_FALSE(block);
+}
+
 TEST_F(Pouring, FinishingATubeEndsALiftFromItAndSealsIt) {
     playBoard("0012 0111 0222 0000");
     pour(0, 1);
@@ -114,7 +124,7 @@ TEST_F(Pouring, RevealsTheHiddenRunThatItUncovers) {
         {"slot0": 4, "slot1": 4, "slot2": 4, "slot3": 4},
         {"slot0": 5, "slot1": 5, "slot2": 5, "slot3": 5},
         {"slot0": 6, "slot1": 6, "slot2": 6, "slot3": 6}, {}, {}]})");
-    playLevel(59);
+    playLevel(69);
     EXPECT_EQ(tubesShown(), "1??? 22?? 3333 4444 5555 6666 0000 0000");
     pour(0, 6);
     EXPECT_THAT(tubesShown().toStdString(), testing::StartsWith("022? "));

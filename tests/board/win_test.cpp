@@ -10,6 +10,11 @@ constexpr auto lastPour = "0111 0001 0000";
 
 TEST_F(Winning, BooksTheLevelOnceAfterAWait) {
     playBoard(lastPour, {{"currentScore", 5}});
+    TubeManager::canRearange = false;
+    // The label changes just before the coins are saved.
+    QJsonValue levelSavedByThen;
+    QObject::connect(progress()->coinsTMP, &Label::textChanged,
+                     [&] { levelSavedByThen = readJson("gameSave.json").value("currentLevel"); });
     pour(0, 1);
     wait(1.75);
     EXPECT_FALSE(isOpen(TubeManager::WinPanel));
@@ -17,6 +22,8 @@ TEST_F(Winning, BooksTheLevelOnceAfterAWait) {
     EXPECT_TRUE(isOpen(TubeManager::WinPanel));
     EXPECT_EQ(the<WinMenu>()->scoreTMP->text(), "990");
     EXPECT_EQ(the<WinMenu>()->coinsTMP->text(), "+1");
+    EXPECT_EQ(levelSavedByThen, 2) << "The level is never on disk without its coins";
+    EXPECT_TRUE(TubeManager::canRearange);
 
     board()->CheckForFinishedLevel();
     wait(5);
@@ -32,7 +39,7 @@ TEST_F(Winning, BooksTheLevelOnceAfterAWait) {
 }
 
 TEST_F(Winning, AHiddenLevelPaysTwoCoinsAndManyMovesScoreBelowZero) {
-    playLevel(59);
+    playLevel(339);
     sortBoard();
     board()->currentMoves = 120;
     wait(1.3);
@@ -58,6 +65,15 @@ TEST_F(Winning, WhileItIsPendingNothingLeavesOrChangesTheBoard) {
     tap("nextLevelButton");
     EXPECT_EQ(board()->levelTMP->text(), "Level 4");
     EXPECT_FALSE(isOpen(TubeManager::PausePanel) || isOpen(TubeManager::WinPanel));
+}
+
+TEST_F(Winning, AReshuffleDuringTheLastFlightDoesNotPreventIt) {
+    playBoard(lastPour, {{"abilityCount2", 1}});
+    pour(0, 1);
+    wait(0.3);
+    tap("reshuffleButton");
+    wait(2);
+    EXPECT_TRUE(isOpen(TubeManager::WinPanel));
 }
 
 TEST_F(Winning, TheFirstCheckAfterAWinRunsNoLossRule) {

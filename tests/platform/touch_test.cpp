@@ -37,6 +37,40 @@ TEST_F(Touch, TwoThumbsCanPour) {
     EXPECT_EQ(tubes(), "0022 0000 0011");
 }
 
+TEST_F(Touch, APressThatIsDraggedOffOrCoveredByAPanelDoesNothing) {
+    const struct {
+        const char* tubes;
+        const char* button;
+        int draggedUp;
+        double held;
+    } cases[] = {
+        {"1122 0001 0000", "reshuffleButton", 80, 0},
+        {"1234 0143 3412", "undoButton", 0, 2.5},      // Lost meanwhile.
+        {"0111 0001 0000", "reshuffleButton", 0, 2.5}, // Won meanwhile.
+    };
+    for (const auto& test : cases) {
+        for (const bool byFinger : {true, false}) {
+            SCOPED_TRACE(std::string(test.tubes) + (byFinger ? " by finger" : " by mouse"));
+            playBoard(test.tubes, {{"abilityCount1", 1}, {"abilityCount2", 1}});
+            pour(0, 1);
+            const QPoint start = on(test.button);
+            const QPoint end = start - QPoint(0, test.draggedUp);
+            if (byFinger) {
+                fingers().press(0, start);
+                fingers().move(0, end);
+                wait(test.held);
+                fingers().release(0, end);
+            } else {
+                QTest::mousePress(window.get(), Qt::LeftButton, {}, start);
+                QTest::mouseMove(window.get(), end);
+                wait(test.held);
+                QTest::mouseRelease(window.get(), Qt::LeftButton, {}, end);
+            }
+            EXPECT_EQ(progress()->abilityCount1 + progress()->abilityCount2, 2);
+        }
+    }
+}
+
 TEST_F(Touch, ADragFromAButtonScrollsAndBuysNothing) {
     launchWith({{"currentCoins", 8}});
     tap("shopButton");

@@ -1,5 +1,27 @@
 #include "platform/scene/button.h"
 
+#include <QQuickWindow>
+#include <ranges>
+
+namespace {
+
+/// The button that a press at this point of the window would reach, among an item and its children.
+const Button* frontmostAt(QPointF position, const QQuickItem& item) {
+    const bool inside = item.contains(item.mapFromScene(position));
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !inside))
+        return nullptr;
+
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (const QQuickItem* child : children | std::views::reverse) {
+        if (const Button* button = frontmostAt(position, *child))
+            return button;
+    }
+    return inside ? qobject_cast<const Button*>(&item) : nullptr;
+}
+
+} // namespace
+
 Button::Button(QQuickItem* parent) : Graphic(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     // Touches that Qt turns into mouse events would lose every second finger and every quick
@@ -17,7 +39,9 @@ void Button::touchEvent(QTouchEvent* event) {
 void Button::follow(const QEventPoint& point) {
     const bool inside = contains(point.position());
     const bool released = point.state() == QEventPoint::Released;
-    const bool isTap = released && pressed;
+    // The release comes here even if a panel has opened over the button since the press.
+    const bool isTap =
+        released && pressed && frontmostAt(point.scenePosition(), *window()->contentItem()) == this;
     setPressed(inside && !released);
     if (isTap)
         Q_EMIT tapped();

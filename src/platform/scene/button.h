@@ -2,7 +2,8 @@
 
 #include "platform/scene/graphic.h"
 
-/// An area that answers a tap by finger or mouse, and lets none through to what lies below.
+/// An area that answers a tap by finger or mouse, and lets none through to what lies below. A press
+/// is no tap if it is dragged off, or if another button covers this one by its release.
 class Button : public Graphic {
     Q_OBJECT
     QML_ELEMENT
