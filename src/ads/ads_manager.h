@@ -14,7 +14,7 @@ class AdsManager : public Component,
 
 public:
     QString GAME_ID;
-    /// A reshuffle has been asked for, and no advertisement has settled it yet.
+    /// Set while a reshuffle is asked for, but read by nothing: each video carries its own Reward.
     bool rearangeBlocks = false;
 
     // loading.cpp

@@ -38,6 +38,8 @@ Sequence AdsManager::ShowAd() {
 }
 
 Sequence AdsManager::ShowRewardAd(Reward reward) {
+    // After a time offline, the next reload may be half a minute away.
+    LoadRewardedAd();
     co_await untilInitialized();
     const bool boardIsGone = reward.isReshuffle && !reward.board;
     if (GameManager::noADS || boardIsGone)

@@ -109,7 +109,7 @@ TEST_F(Advertising, RequestsWaitForTheSdkAndAreDroppedOnceAdvertisementsAreRemov
         GameManager::noADS = removed;
         sdk->ready = true;
         wait(0.2);
-        EXPECT_EQ(sdk->calls.join(','),
+        EXPECT_EQ(sdk->calls.filter("show").join(','),
                   removed ? "" : "show Interstitial_Android,show Rewarded_Android");
         EXPECT_FALSE(time->nextDue());
     }
@@ -140,6 +140,17 @@ TEST_F(Advertising, FailedLoadsAreRetriedEverMoreSlowlyUpToACap) {
     wait(31);
     EXPECT_EQ(logged("video complete watched"), 2);
     EXPECT_FALSE(time->nextDue());
+}
+
+TEST_F(Advertising, AVideoPlaysAsSoonAsTheNetworkIsBack) {
+    device->online = false;
+    launch();
+    wait(100);
+    device->online = true;
+    tap("themesButton");
+    tap("coinVideoButton");
+    watch(5);
+    EXPECT_EQ(progress()->coins, 1);
 }
 
 TEST_F(Advertising, TheHouseServiceFailsAsAnSdkWould) {
