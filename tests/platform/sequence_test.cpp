@@ -1,3 +1,4 @@
+#include "platform/sequences/live_scheduler.h"
 #include "platform/sequences/waits.h"
 #include "support/platform_test.h"
 
@@ -45,6 +46,13 @@ TEST_F(Sequences, StartAtOnceNestAndResumeInOrderOfTime) {
     EXPECT_EQ(steps(), "<a <b b> ~b");
     wait(2);
     EXPECT_EQ(steps(), "<a <b b> ~b a> ~a outer late");
+}
+
+TEST_F(Sequences, OnRealTimeTheLaterOfTwoWaitsEndsToo) {
+    replace<LiveScheduler>(services.scheduler)->begin();
+    owner->startSequence(note("a", 0.01));
+    owner->startSequence(note("b", 0.2));
+    EXPECT_TRUE(eventually([this] { return steps() == "<a <b a> ~a b> ~b"; }));
 }
 
 TEST_F(Sequences, StoppedWhileNestedUnwindAndLeaveNothingScheduled) {

@@ -30,6 +30,7 @@ TEST_F(Sound, TheEffectsAreDistinctAudibleAndEndInSilence) {
 
 TEST_F(Sound, EachThemeHasALongTuneThatLoopsWithoutAClick) {
     launch();
+    EXPECT_EQ(audio->music, ThemeManager::instance->themes[0]->backgroundAudio);
     for (const Themes* theme : std::as_const(ThemeManager::instance->themes)) {
         const QList<qint16> tune = samplesOf(theme->backgroundAudio.path());
         EXPECT_GE(tune.size(), 20 * sampleRate);
