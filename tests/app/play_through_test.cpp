@@ -36,7 +36,7 @@ TEST_F(PlayThrough, FromAFreshInstallToTheEndOfTheGame) {
         ASSERT_TRUE(board()->isWinPending()) << "level " << number;
         wait(2);
 
-        const bool hidesBlocks = index >= 50 && (number % 10 == 0 || index >= 801);
+        const bool hidesBlocks = index >= designedLevelCount && (number % 10 == 0 || index >= 801);
         coins += hidesBlocks ? 2 : 1;
         score += 1000 - 10 * board()->movesTMP->text().toInt();
         if (number >= 7 && number % 3 == 1)

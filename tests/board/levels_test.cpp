@@ -15,7 +15,7 @@ TEST_F(Levels, TheDesignedOnesAreDistinctSolvableAndGrowHarder) {
     launch();
     EXPECT_EQ(logged("error on level"), 0);
     const auto& levels = GameManager::instance->levels;
-    ASSERT_EQ(levels.size(), 50);
+    ASSERT_EQ(levels.size(), designedLevelCount);
     for (const GenerateTubeHelper& design : levels) {
         SCOPED_TRACE(design.level);
         const LevelBand shape{design.level, 4, int(design.tubes.size()) - 2};
@@ -49,15 +49,17 @@ TEST_F(Levels, EachBandHasItsSizeAndItsHiddenTubes) {
     const struct {
         int index, height, colours, hiddenTubes;
     } cases[] = {
-        {49, 4, 6, 0},  {50, 4, 6, 0},  {59, 4, 6, 6},  {78, 4, 6, 0},  {79, 4, 7, 7},
-        {138, 4, 7, 0}, {139, 4, 8, 8}, {348, 4, 8, 0}, {349, 5, 6, 6}, {398, 5, 6, 0},
-        {399, 5, 7, 7}, {448, 5, 7, 0}, {449, 5, 8, 8}, {698, 5, 8, 0}, {699, 6, 6, 6},
-        {768, 6, 6, 0}, {769, 6, 7, 7}, {800, 6, 7, 0}, {801, 6, 7, 2}, {858, 6, 7, 2},
-        {859, 6, 8, 8}, {898, 6, 8, 2}, {900, 6, 8, 4}, {998, 6, 8, 4},
+        {50, 4, 6, 0},  {59, 4, 6, 6},  {78, 4, 6, 0},  {79, 4, 7, 7},  {138, 4, 7, 0},
+        {139, 4, 8, 8}, {348, 4, 8, 0}, {349, 5, 6, 6}, {398, 5, 6, 0}, {399, 5, 7, 7},
+        {448, 5, 7, 0}, {449, 5, 8, 8}, {698, 5, 8, 0}, {699, 6, 6, 6}, {768, 6, 6, 0},
+        {769, 6, 7, 7}, {800, 6, 7, 0}, {801, 6, 7, 2}, {858, 6, 7, 2}, {859, 6, 8, 8},
+        {898, 6, 8, 2}, {900, 6, 8, 4}, {998, 6, 8, 4},
     };
     playLevel(2);
     LevelGeneration::instance->newSeed = [] { return 1; };
     for (const auto& test : cases) {
+        if (test.index < designedLevelCount)
+            continue;
         SCOPED_TRACE(test.index);
         board()->ResetLevel();
         board()->levelAlreadyGenerated = false;
@@ -67,6 +69,9 @@ TEST_F(Levels, EachBandHasItsSizeAndItsHiddenTubes) {
         EXPECT_EQ(tubesShown().split(' ').filter("?").size(), test.hiddenTubes);
     }
     EXPECT_FALSE(LevelGeneration::instance->GenerateRandomLevel(1000));
+
+    playLevel(designedLevelCount - 1);
+    EXPECT_TRUE(layoutOf(tubesShown()) == GameManager::instance->levels.last().tubes);
 }
 
 TEST_F(Levels, TheRepairComparesFourPlacesOfTheLastTwoTubes) {
@@ -94,17 +99,17 @@ TEST_F(Levels, ADrawThatCannotBeWonIsDrawnAgain) {
 }
 
 TEST_F(Levels, ARandomOneStaysTheSameUnlessATesterSwitchIsOn) {
-    playLevel(60);
+    playLevel(designedLevelCount);
     const QString generated = tubes();
     pour(0, 7);
     tap("pauseButton");
     tap("pauseRestartButton");
     EXPECT_EQ(tubes(), generated);
-    playLevel(60);
+    playLevel(designedLevelCount);
     EXPECT_EQ(tubes(), generated);
 
-    for (const QVariantMap& tester :
-         {QVariantMap{{"testingLevel", 60}}, QVariantMap{{"testerAbilities", true}}}) {
+    for (const QVariantMap& tester : {QVariantMap{{"testingLevel", designedLevelCount}},
+                                      QVariantMap{{"testerAbilities", true}}}) {
         const QString before = tubes();
         launch(tester);
         tap("playButton");
@@ -121,9 +126,9 @@ TEST_F(Levels, AStoredLayoutThatDoesNotFitIsGeneratedAnew) {
     for (const char* stored : misfits) {
         writeFile("level.json", json::indented(LevelData{true, 1, layoutOf(stored)}));
         log.clear();
-        playLevel(60);
+        playLevel(designedLevelCount);
         EXPECT_EQ(logged("error: The stored layout does not fit"), 1) << stored;
-        EXPECT_TRUE(bandOf(61)->fits(layoutOf(tubes())));
+        EXPECT_TRUE(bandOf(designedLevelCount + 1)->fits(layoutOf(tubes())));
     }
 }
 
