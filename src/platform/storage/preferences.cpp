@@ -14,6 +14,7 @@ Preferences::Preferences(QString filePath) : path(std::move(filePath)) {
             values = json::parseObject(files::read(path));
     } catch (const Failure& failure) {
         debugLog::error("Cannot read " + path + ": " + failure.message());
+        platform().saver->preserve(path);
     }
 }
 
