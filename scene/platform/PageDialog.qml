@@ -8,13 +8,25 @@ Dialog {
 
     // Oldest first. Each window of the page may be waiting with one.
     property var questions: []
-    readonly property JavaScriptDialogRequest question: questions[0] ?? null
+    readonly property JavaScriptDialogRequest question: questions[0]?.request ?? null
     readonly property bool isAlert: question?.type === JavaScriptDialogRequest.DialogTypeAlert
     readonly property bool isPrompt: question?.type === JavaScriptDialogRequest.DialogTypePrompt
 
-    function ask(request: JavaScriptDialogRequest) {
-        questions = questions.concat(request);
+    function ask(request: JavaScriptDialogRequest, asker: Item) {
+        questions = questions.concat({request: request, asker: asker});
         if (questions.length === 1)
+            prepare();
+    }
+
+    // The payer has left that window. Its opener would stay frozen if the question were left open.
+    function dropQuestionsOf(asker: Item) {
+        const wasShown = questions[0]?.asker === asker;
+        for (const waiting of questions) {
+            if (waiting.asker === asker)
+                waiting.request.dialogReject();
+        }
+        questions = questions.filter(waiting => waiting.asker !== asker);
+        if (wasShown)
             prepare();
     }
 

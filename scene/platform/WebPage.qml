@@ -4,13 +4,14 @@ import Decant
 
 // The in-app web view. It is loaded when the first page opens, and the web engine with it.
 //
-// A page may open further windows, but only one is seen: the newest that has a page. Closing that
-// one brings back the one before it.
+// A page may open further windows, but only one is seen: the newest that has a page or is loading
+// one. Closing that one brings back the one before it.
 WebSheet {
     id: view
 
     readonly property WebWindow shown:
-        Array.from(windows.children).filter(web => web.isFirst || web.hasPage).pop() ?? null
+        Array.from(windows.children).filter(web => web.isFirst || web.hasPage || web.loading).pop()
+        ?? null
 
     function openWindow(isFirst: bool): WebWindow {
         return windowTemplate.createObject(windows, {isFirst: isFirst}) as WebWindow;
@@ -26,8 +27,11 @@ WebSheet {
             id: web
             anchors.fill: parent
             sheet: view
-            visible: view.shown === web
-            onAsked: question => dialog.ask(question)
+            enabled: view.shown === web
+            // Were it hidden outright, its page would be put to sleep on its way to the ending.
+            opacity: enabled ? 1 : 0
+            onAsked: question => dialog.ask(question, web)
+            onClosed: dialog.dropQuestionsOf(web)
             onNewWindowRequested: request => {
                 if (request.userInitiated)
                     request.openIn(view.openWindow(false));

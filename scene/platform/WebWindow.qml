@@ -15,12 +15,23 @@ WebEngineView {
     property string lastStarted
 
     signal asked(JavaScriptDialogRequest question)
+    signal closed
 
     function close() {
-        if (isFirst)
+        if (isFirst) {
             sheet.closeRequested();
-        else
+        } else {
+            closed();
             destroy();
+        }
+    }
+
+    // The payment goes on in the first window, whatever becomes of the others.
+    function fail(code: int, message: string, address: url) {
+        if (isFirst)
+            sheet.loadFailed(code, message, address);
+        else
+            close();
     }
 
     function reportStart(address: url) {
@@ -36,7 +47,7 @@ WebEngineView {
     // Without a handler the engine copies a page's console into our log, card numbers and all.
     onJavaScriptConsoleMessage: {}
     onLoadProgressChanged: sheet.progressChanged(loadProgress / 100)
-    onRenderProcessTerminated: (status, code) => sheet.loadFailed(code, "The page crashed", url)
+    onRenderProcessTerminated: (status, code) => fail(code, "The page crashed", url)
 
     onJavaScriptDialogRequested: request => {
         request.accepted = true;
@@ -64,14 +75,14 @@ WebEngineView {
         if (load.status === WebEngineView.LoadSucceededStatus || load.errorCode >= 400) {
             sheet.pageFinished(load.errorCode, load.url);
         } else if (load.status === WebEngineView.LoadFailedStatus) {
-            sheet.loadFailed(load.errorCode, load.errorString, load.url);
+            fail(load.errorCode, load.errorString, load.url);
         } else if (load.status === WebEngineView.LoadStoppedStatus) {
             // The engine refuses another app's address without asking us.
             if (String(load.url) !== lastStarted && !sheet.isWebAddress(load.url))
                 reportStart(load.url);
             // A download or an empty answer leaves the page as it was, if there was one.
             if (isFirst && !hasPage)
-                sheet.loadFailed(load.errorCode, "No page arrived", load.url);
+                fail(load.errorCode, "No page arrived", load.url);
         }
     }
 }

@@ -111,6 +111,10 @@ TEST_F(PagesInTheRealWebView, EveryWayToTheSuccessAddressIsOneOrderCheck) {
         {"posted to a new window", page("document.forms[0].submit()", form)},
         {"in a window opened empty", page("const w = open(); setTimeout(() => w.location = paid)")},
         {"after a download in a new window", page("open('/download'); setTimeout(go, 300, paid)")},
+        {"after a new window failed",
+         page("open('http://127.0.0.1:9'); setTimeout(go, 900, paid)")},
+        {"in an animation under a new window",
+         page("open('/hang'); setTimeout(() => requestAnimationFrame(() => go(paid)), 900)")},
         {"told by a second window",
          page("onmessage = () => go(paid); open(`" + tellsOpener + "`)")},
     };
@@ -128,12 +132,12 @@ TEST_F(PagesInTheRealWebView, AQuestionIsShownAsPlainTextAndOnlyThePayerAnswersI
     const struct {
         QString ask, typed, button, pageGets;
     } cases[] = {
+        {"confirm(text)", "", "webViewCloseButton", ""},
         {"confirm(text)", "", "pageOkButton", "true"},
         {"confirm(text)", "", "pageCancelButton", "false"},
         {"alert(text)", "", "pageOkButton", "undefined"},
         {"prompt(text, '12')", "3", "pageOkButton", "123"},
         {"prompt(text)", "3", "pageCancelButton", "null"},
-        {"confirm(text)", "", "webViewCloseButton", ""},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
@@ -149,6 +153,7 @@ TEST_F(PagesInTheRealWebView, AQuestionIsShownAsPlainTextAndOnlyThePayerAnswersI
         if (test.pageGets.isEmpty()) {
             ASSERT_TRUE(eventually([this] { return !shows("webViewCloseButton"); }));
             EXPECT_FALSE(shop()->isBusy() || shows("pageOkButton"));
+            tap("chooseCloseButton");
         } else {
             ASSERT_NO_FATAL_FAILURE(expectOneCheckAndGrant());
             EXPECT_GT(logged("/payment/success?got=" + test.pageGets), 0);
@@ -156,12 +161,23 @@ TEST_F(PagesInTheRealWebView, AQuestionIsShownAsPlainTextAndOnlyThePayerAnswersI
     }
 }
 
-TEST_F(PagesInTheRealWebView, LeavingASecondWindowReturnsToThePayment) {
-    open(page("const terms = open('/page?html=Terms'); onclick = () => terms.closed && go(paid)"));
-    ASSERT_TRUE(tapPageUntil([] { return logged("html=Terms, Status Code: 200") > 0; }));
-    tap("webViewCloseButton");
-    ASSERT_TRUE(tapPageUntil(sheetIsClosed));
-    expectOneCheckAndGrant();
+TEST_F(PagesInTheRealWebView, ASecondWindowCoversThePaymentUntilThePayerLeavesIt) {
+    const std::pair<QString, bool> cases[] = {
+        {"/hang", false},
+        {page("", "<script>confirm('Approve?')</script>"), true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.first.toStdString());
+        open(page("const w = open(`" + test.first + "`); onclick = () => w.closed && go(paid)"));
+        ASSERT_TRUE(tapPageUntil([&] {
+            return item("webViewCloseButton")->property("icon") == "back" &&
+                   shows("pageOkButton") == test.second;
+        }));
+        tap("webViewCloseButton");
+        EXPECT_FALSE(shows("pageOkButton"));
+        ASSERT_TRUE(tapPageUntil(sheetIsClosed));
+        ASSERT_NO_FATAL_FAILURE(expectOneCheckAndGrant());
+    }
 }
 
 TEST_F(PagesInTheRealWebView, AFirstPageThatNeverArrivesIsALoadingError) {
